@@ -1,0 +1,69 @@
+// speak_text: speaks every line of standard input with one voice.
+//
+// Each line becomes one utterance of phonetic text, piped to the shell
+// command held in the voice's command variable and echoed on standard error.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "segments/phone.h"
+#include "speak/fatal.h"
+#include "speak/speak.h"
+#include "speak/utterance.h"
+
+namespace {
+
+constexpr double kBasePitch = 130.0;
+constexpr double kPitchRange = 40.0;
+constexpr double kDurationFactor = 1.0;
+
+int run(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage: %s american.ini\n", argv[0]);
+    std::fflush(stderr);
+    std::fprintf(stderr, "or %s french.ini\n", argv[0]);
+    std::fflush(stderr);
+    return 1;
+  }
+  std::printf("Wait while loading data\n");
+  std::fflush(stdout);
+  std::unique_ptr<Speak> voice = initSpeak(argv[1]);
+  const char* command = std::getenv(voice->commandVariable().c_str());
+  if (command == nullptr) {
+    printHelp(stderr, voice->commandVariable());
+    return 2;
+  }
+  std::printf("Ready:\n");
+  std::fflush(stdout);
+
+  std::string line;
+  PhoneList phones;
+  while (std::getline(std::cin, line)) {
+    // The text ends at its first NUL byte, as a C string would.
+    if (size_t nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
+    voice->speak(phones, line, kBasePitch, kPitchRange, kDurationFactor);
+    sendUtterance(command, composeUtterance(line, phones, Framing::kSpeaker));
+    phones.clear();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  try {
+    return run(argc, argv);
+  } catch (const FatalError& error) {
+    std::fflush(stdout);
+    std::fputs(error.what(), stderr);
+    return error.exitStatus();
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fputs("Out of memory\n", stderr);
+    return 255;
+  }
+}

@@ -1,0 +1,26 @@
+// The one way the system reports an error it cannot go on from.
+//
+// `fatal` formats a printf-style message and throws `FatalError`, which
+// carries the message and the code. Nothing inside the library catches it:
+// each program's `main` catches it once, writes the message to standard error
+// and exits with the code's 8-bit form (code -1 gives status 255, code -10
+// gives 246). Tests catch it and check the message directly.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class FatalError : public std::runtime_error {
+ public:
+  FatalError(int code, const std::string& message)
+      : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+  // The process exit status for this error: the code's low eight bits.
+  int exitStatus() const { return code_ & 0xFF; }
+
+ private:
+  int code_;
+};
+
+[[noreturn]] void fatal(int code, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));

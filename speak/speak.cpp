@@ -1,0 +1,117 @@
+#include "speak/speak.h"
+
+#include <array>
+#include <fstream>
+#include <utility>
+
+#include "languages/languages.h"
+#include "speak/fatal.h"
+
+Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
+             std::istream& letterToPhoneStream, std::string commandVariable)
+    : phonemeTable(std::make_unique<PhonemeTable>(phonemes)),
+      lexicon(std::make_unique<Lexicon>(lexiconStream)),
+      letterToPhone(readLetter2Phone(letterToPhoneStream)),
+      commandVariable_(std::move(commandVariable)) {}
+
+namespace {
+
+// Separator bytes of the base tokenizer: space, ASCII punctuation except the
+// apostrophe and the backslash, DEL, and 0x80 to 0xBF. Every other non-zero
+// byte belongs to words; NUL ends the text.
+constexpr std::array<bool, 256> kBaseSeparators = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c <= 0x2F; ++c) table[c] = c != '\'';
+  for (int c = 0x3A; c <= 0x40; ++c) table[c] = true;
+  table['['] = true;
+  for (int c = 0x5D; c <= 0x60; ++c) table[c] = true;
+  for (int c = 0x7B; c <= 0xBF; ++c) table[c] = true;
+  return table;
+}();
+
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void Speak::tokenize(WordList& words, std::string_view text) const {
+  text = text.substr(0, text.find('\0'));
+  auto separator = [&](size_t i) {
+    return kBaseSeparators[static_cast<unsigned char>(text[i])];
+  };
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && separator(i)) ++i;
+    std::string tag;
+    if (i < text.size() && text[i] == '\\') {
+      size_t start = ++i;
+      while (i < text.size() && !separator(i)) ++i;
+      tag = text.substr(start, i - start);
+    }
+    while (i < text.size() && separator(i)) ++i;
+    if (i == text.size()) return;  // a tag without a word is dropped
+    // A word is a run of digits or a run of other word bytes, never both.
+    bool digits = isDigit(text[i]);
+    std::string word;
+    while (i < text.size() && !separator(i) && isDigit(text[i]) == digits) {
+      char c = text[i++];
+      word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    words.emplace_back(std::move(word), std::move(tag));
+  }
+}
+
+void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
+                  double pitchRange, double durationFactor) {
+  textToPhones(phones, text);
+  applyProsody(phones, basePitch, pitchRange, durationFactor);
+}
+
+void Speak::textToPhones(PhoneList& phones, std::string_view text) {
+  WordList words;
+  tokenize(words, text);
+  for (const auto& [word, tag] : words) {
+    if (lexicon->lookup(word, phones)) continue;
+    std::string_view extra = tag;
+    letterToPhone->convert(phones, word, &extra);
+  }
+}
+
+void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
+                         double durationFactor) const {
+  double factor = segmentRules(phones) * durationFactor;
+  prosody(phones, basePitch, pitchRange, factor);
+}
+
+std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
+                                 std::istream& lexicon, std::istream& letterToPhone,
+                                 const std::string& commandVariable) {
+  if (language == "American" || language == "Dutch" || language == "Spanish") {
+    return std::make_unique<SpeakAmerican>(phonemes, lexicon, letterToPhone, commandVariable);
+  }
+  if (language == "Arabic") {
+    return std::make_unique<SpeakArabic>(phonemes, lexicon, letterToPhone, commandVariable);
+  }
+  if (language == "French") {
+    return std::make_unique<SpeakFrench>(phonemes, lexicon, letterToPhone, commandVariable);
+  }
+  fatal(-1, "Unknown language %s\n", language.c_str());
+}
+
+std::unique_ptr<Speak> initSpeak(const std::string& path) {
+  std::ifstream description(path);
+  if (!description.is_open()) fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+  // Only the first five lines count; a missing line reads as empty. Nothing is
+  // trimmed, so a carriage return stays part of the value.
+  std::array<std::string, 5> lines;
+  for (std::string& line : lines) std::getline(description, line);
+  description.close();
+
+  std::array<std::ifstream, 3> data;
+  for (size_t i = 0; i < data.size(); ++i) {
+    data[i].open(lines[i + 1]);
+    if (!data[i].is_open()) {
+      fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
+    }
+  }
+  return makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);
+}

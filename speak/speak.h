@@ -1,0 +1,66 @@
+// A voice: phoneme table, lexicon, letter-to-phone converter and language.
+//
+// `initSpeak` reads a five-line voice description (language, phoneme table,
+// lexicon, letter-to-phone model, command variable) and builds the language
+// class named on its first line. `speak` turns one text into segments:
+// `tokenize` splits it into words and tags, each word comes from the lexicon
+// or the converter, then `segmentRules` sets prosody marks and `prosody` sets
+// durations and pitch targets.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "letter2phone/letter2phone.h"
+#include "segments/carrier.h"
+#include "segments/phone.h"
+#include "speak/lexicon.h"
+#include "speak/phoneme_table.h"
+
+// (word, word tag) pairs in text order.
+using WordList = std::vector<std::pair<std::string, std::string>>;
+
+class Speak {
+ public:
+  Speak(std::istream& phonemes, std::istream& lexicon, std::istream& letterToPhone,
+        std::string commandVariable);
+  virtual ~Speak() = default;
+
+  // Splits `text` into words and their tags, appending to `words`.
+  virtual void tokenize(WordList& words, std::string_view text) const;
+  // Appends prosody marks and returns the language's duration factor.
+  virtual double segmentRules(PhoneList& phones) const = 0;
+  // Sets every duration and appends pitch targets.
+  virtual void prosody(PhoneList& phones, double basePitch, double pitchRange,
+                       double durationFactor) const = 0;
+
+  void speak(PhoneList& phones, std::string_view text, double basePitch,
+             double pitchRange, double durationFactor);
+  void textToPhones(PhoneList& phones, std::string_view text);
+  void applyProsody(PhoneList& phones, double basePitch, double pitchRange,
+                    double durationFactor) const;
+  // Speaks `field` with the prosody of the carrier's next marker and splices
+  // its segments in the marker's place.
+  void insertWord(Carrier& carrier, std::string_view field);
+
+  const std::string& commandVariable() const { return commandVariable_; }
+
+  std::unique_ptr<PhonemeTable> phonemeTable;
+  std::unique_ptr<Lexicon> lexicon;
+  std::unique_ptr<Letter2Phone> letterToPhone;
+
+ private:
+  std::string commandVariable_;
+};
+
+// Builds the language class named `language`; fatal when it is unknown.
+std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
+                                 std::istream& lexicon, std::istream& letterToPhone,
+                                 const std::string& commandVariable);
+
+// Loads the voice described by the file at `path`; fatal on any failure.
+std::unique_ptr<Speak> initSpeak(const std::string& path);

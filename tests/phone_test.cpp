@@ -1,0 +1,86 @@
+#include "segments/phone.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string written(const PhoneList& list) {
+  std::ostringstream out;
+  out << list;
+  return out.str();
+}
+
+TEST(PhoneToken, TrailingOneBecomesStressMark) {
+  const struct { const char* token; const char* name; const char* marks; } kCases[] = {
+      {"a1", "a", "1"}, {"a11", "a1", "1"}, {"a2", "a2", ""},
+      {"1", "", "1"},   {"", "", ""},       {"1a", "1a", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.token);
+    Phone phone(c.token);
+    EXPECT_EQ(phone.name, c.name);
+    EXPECT_EQ(phone.marks, c.marks);
+    EXPECT_EQ(phone.duration, 0);
+    EXPECT_TRUE(phone.pitch.empty());
+  }
+}
+
+TEST(AppendPhones, SplitsOnWhiteSpaceOfAnyLength) {
+  PhoneList list;
+  appendPhones(list, "  p  a1 t ");
+  ASSERT_EQ(list.size(), 3u);
+  auto it = list.begin();
+  EXPECT_EQ(it->name, "p");
+  EXPECT_EQ((++it)->name, "a");
+  EXPECT_EQ(it->marks, "1");
+  EXPECT_EQ((++it)->name, "t");
+
+  PhoneList none;
+  appendPhones(none, " \t\n ");
+  EXPECT_TRUE(none.empty());
+
+  PhoneList longToken;
+  appendPhones(longToken, std::string(100000, 'x') + "1 y");
+  ASSERT_EQ(longToken.size(), 2u);
+  EXPECT_EQ(longToken.front().name, std::string(100000, 'x'));
+  EXPECT_EQ(longToken.front().marks, "1");
+}
+
+TEST(PhoneWriter, WritesTheSynthesizerFormat) {
+  Phone a("a1");
+  a.duration = 87.5;
+  a.pitch = {{0, 120}, {100, 110}};
+  EXPECT_EQ(written({a}), "; Proso 1\na 87.5 (0, 120) (100, 110)  \n");
+
+  Phone silence("_");
+  silence.duration = 100;
+  EXPECT_EQ(written({silence}), "_ 100  \n");
+
+  Phone marked("o");
+  marked.marks = "1:=&";
+  marked.duration = 156;
+  EXPECT_EQ(written({marked, silence}), "; Proso 1:=&\no 156  \n_ 100  \n");
+
+  Phone marker(";;INSERT");
+  marker.duration = 1;
+  marker.pitch = {{40, 130}};
+  EXPECT_EQ(written({marker}), ";;INSERT 1 (40, 130)  \n");
+
+  EXPECT_EQ(written({}), "");
+}
+
+TEST(PhoneWriter, NumbersUseSixSignificantDigits) {
+  const struct { double value; const char* text; } kCases[] = {
+      {100, "100"}, {87.5, "87.5"}, {1.0 / 3, "0.333333"},
+      {1234567, "1.23457e+06"}, {1e6, "1e+06"}, {0.00001, "1e-05"}, {-4.5, "-4.5"},
+  };
+  for (const auto& c : kCases) {
+    Phone phone("x");
+    phone.duration = c.value;
+    EXPECT_EQ(written({phone}), std::string("x ") + c.text + "  \n");
+  }
+}
+
+}  // namespace
