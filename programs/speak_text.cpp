@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "segments/phone.h"
@@ -55,15 +54,5 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  try {
-    return run(argc, argv);
-  } catch (const FatalError& error) {
-    std::fflush(stdout);
-    std::fputs(error.what(), stderr);
-    return error.exitStatus();
-  } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    std::fputs("Out of memory\n", stderr);
-    return 255;
-  }
+  return runReportingFatal(run, argc, argv);
 }

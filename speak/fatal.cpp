@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 void fatal(int code, const char* format, ...) {
@@ -16,4 +17,18 @@ void fatal(int code, const char* format, ...) {
   std::vsnprintf(buffer.data(), buffer.size(), format, again);
   va_end(again);
   throw FatalError(code, std::string(buffer.data(), length > 0 ? length : 0));
+}
+
+int runReportingFatal(int (*body)(int, char**), int argc, char** argv) {
+  try {
+    return body(argc, argv);
+  } catch (const FatalError& error) {
+    std::fflush(stdout);
+    std::fputs(error.what(), stderr);
+    return error.exitStatus();
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fputs("Out of memory\n", stderr);
+    return 255;
+  }
 }

@@ -24,3 +24,8 @@ class FatalError : public std::runtime_error {
 
 [[noreturn]] void fatal(int code, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// Runs a program's `body`. A fatal error ends it: the message goes to
+// standard error (after anything already written to standard output) and the
+// code becomes the exit status. Running out of memory ends it the same way.
+int runReportingFatal(int (*body)(int, char**), int argc, char** argv);
