@@ -1,0 +1,278 @@
+// The fuzz harnesses. Inputs that hold several files (a voice, a model and
+// the words to convert with it) keep them in sections separated by NUL bytes;
+// the last section keeps any further NULs, so NUL bytes still reach every
+// reader that takes them. Loops over the parts of an input are capped so
+// that one input stays quick whatever its size.
+#include "fuzz/harnesses.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "letter2phone/letter2phone.h"
+#include "segments/phone.h"
+#include "speak/fatal.h"
+#include "speak/lexicon.h"
+#include "speak/phoneme_table.h"
+#include "speak/speak.h"
+#include "speak/utterance.h"
+#include "tree/decision.h"
+
+namespace {
+
+constexpr int kMaxLookups = 64;   // lookups, conversions or lines per input
+constexpr int kMaxFeatures = 64;  // widest feature vector a tree is evaluated with
+
+// Aborts, so that the fuzzer and the replay test see a finding.
+void check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "harness check failed: %s\n", what);
+  std::abort();
+}
+
+// Splits `input` at NUL bytes into `count` sections, missing ones empty.
+std::vector<std::string> sections(std::string_view input, size_t count) {
+  std::vector<std::string> parts;
+  while (parts.size() + 1 < count) {
+    size_t nul = input.find('\0');
+    parts.emplace_back(input.substr(0, nul));
+    input = nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1);
+  }
+  parts.emplace_back(input);
+  return parts;
+}
+
+// Up to kMaxLookups lines of `text`.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (lines.size() < kMaxLookups && std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// Up to kMaxLookups white-space separated words of `text`.
+std::vector<std::string> wordsOf(std::istream& in) {
+  std::vector<std::string> words;
+  std::string word;
+  while (words.size() < kMaxLookups && in >> word) words.push_back(word);
+  return words;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::istringstream in(text);
+  return wordsOf(in);
+}
+
+size_t phoneCount(const std::string& pronunciation) {
+  PhoneList phones;
+  appendPhones(phones, pronunciation);
+  return phones.size();
+}
+
+// A tree, then words: the tree is read, sized and written as C; when every
+// feature it tests is in 1..kMaxFeatures it is evaluated, once with the words
+// after it as feature values and once with the values its own cases test.
+void fuzzDecisionTree(std::string_view input) {
+  std::istringstream in{std::string(input)};
+  std::unique_ptr<SwitchDecision> tree = readDecisionTree(in);
+  check(tree->size() >= 1, "a tree has a size");
+  std::ostringstream source;
+  source << *tree;
+  if (!tree->cases.empty()) printCase(source, tree->cases.front(), 1);
+
+  int width = 0;
+  std::map<int, Symbol> lastCaseValue;
+  forEachSwitch(*tree, [&](const SwitchDecision& node) {
+    width = std::max(width, node.feature);
+    if (node.feature < 1) width = kMaxFeatures + 1;
+    if (!node.cases.empty()) lastCaseValue.insert_or_assign(node.feature, node.cases.back().first);
+  });
+  if (width > kMaxFeatures) return;  // the owner of such a tree rejects it
+  std::vector<std::string> words = wordsOf(in);
+  FeatureVector features(width, intern("-"));
+  for (int k = 0; k < width && !words.empty(); ++k) features[k] = intern(words[k % words.size()]);
+  check(!tree->evaluate(features).text().empty(), "labels are words");
+  for (const auto& [feature, value] : lastCaseValue) features[feature - 1] = value;
+  check(!tree->evaluate(features).text().empty(), "labels are words");
+}
+
+// A model file, NUL, then lines "tag word" (or just a word) to convert.
+void fuzzLetter2Phone(std::string_view input) {
+  std::vector<std::string> parts = sections(input, 2);
+  std::istringstream model(parts[0]);
+  std::unique_ptr<Letter2Phone> converter = readLetter2Phone(model);
+  check(converter->featureCount == static_cast<int>(converter->features.size()),
+        "one feature slot per feature");
+  for (const std::string& line : linesOf(parts[1])) {
+    size_t space = line.find(' ');
+    std::string_view tag = space == std::string::npos ? "" : std::string_view(line).substr(0, space);
+    std::string_view word = space == std::string::npos ? line : std::string_view(line).substr(space + 1);
+    PhoneList phones{Phone("#")};
+    converter->convert(phones, word, &tag);
+    check(phones.front().name == "#", "converting only appends");
+  }
+}
+
+// A phoneme table; then every word of the input is looked up in it.
+void fuzzPhonemeTable(std::string_view input) {
+  std::string text(input);
+  std::istringstream in(text);
+  PhonemeTable table(in);
+  for (const std::string& name : wordsOf(text)) {
+    bool known = true;
+    try {
+      table.timing(name);
+    } catch (const FatalError&) {
+      known = false;
+    }
+    try {
+      table.hasFeature(name, 'V');
+      check(known, "hasFeature and timing agree");
+    } catch (const FatalError&) {
+      check(!known, "hasFeature and timing agree");
+    }
+  }
+}
+
+// A lexicon; then the words of the input, and its lines up to their first
+// space, are looked up both ways.
+void fuzzLexicon(std::string_view input) {
+  std::string text(input);
+  std::istringstream in(text);
+  Lexicon lexicon(in);
+  std::vector<std::string> words = wordsOf(text);
+  for (const std::string& line : linesOf(text)) words.push_back(line.substr(0, line.find(' ')));
+  for (const std::string& word : words) {
+    std::string pronunciation = "unchanged";
+    PhoneList phones{Phone("#")};
+    bool found = lexicon.find(word, pronunciation);
+    check(found == lexicon.lookup(word, phones), "find and lookup agree");
+    check(found || pronunciation == "unchanged", "a miss leaves the pronunciation");
+    check(phones.size() == 1 + (found ? phoneCount(pronunciation) : 0), "one phone a token");
+  }
+}
+
+// A folder of the process's own, removed at exit, for files that must exist
+// on disk.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "speak_fuzz.XXXXXX").string();
+    check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string write(const std::string& name, const std::string& content) const {
+    std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    return file;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A voice description file, NUL, its phoneme table, NUL, lexicon, NUL,
+// letter-to-phone model. The data files are written to a scratch folder
+// under the names "phonemes", "lexicon" and "letter2phone", and lines 2 to 4
+// of the description are taken relative to that folder; a description
+// whose lines 2 to 4 hold a '/' could reach any file and is skipped.
+void fuzzVoice(std::string_view input) {
+  static const ScratchFolder folder;
+  std::vector<std::string> parts = sections(input, 4);
+  std::vector<std::string> lines;
+  std::istringstream description(parts[0]);
+  for (std::string line; std::getline(description, line);) lines.push_back(line);
+  std::string rewritten;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i >= 1 && i <= 3) {
+      if (lines[i].find('/') != std::string::npos) return;
+      rewritten += folder.path() + "/";
+    }
+    rewritten += lines[i] + "\n";
+  }
+  folder.write("phonemes", parts[1]);
+  folder.write("lexicon", parts[2]);
+  folder.write("letter2phone", parts[3]);
+  std::unique_ptr<Speak> voice = initSpeak(folder.write("voice", rewritten));
+  check(voice->phonemeTable && voice->lexicon && voice->letterToPhone, "a voice is complete");
+}
+
+// Separator bytes of the base tokenizer, written out independently of it.
+bool isBaseSeparator(unsigned char c) {
+  return (c >= 0x20 && c <= 0x2F && c != '\'') || (c >= 0x3A && c <= 0x40) || c == '[' ||
+         (c >= 0x5D && c <= 0x60) || (c >= 0x7B && c <= 0xBF);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The base tokenizer on the input as one text.
+void fuzzTokenize(std::string_view input) {
+  static const std::unique_ptr<Speak> voice = [] {
+    std::istringstream phonemes(""), lexicon(""), model("T\n[ 1 _ ]");
+    return makeSpeak("American", phonemes, lexicon, model, "SPEAK_FUZZ");
+  }();
+  std::string lowered(input.substr(0, input.find('\0')));
+  for (char& c : lowered) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+  WordList words;
+  voice->tokenize(words, input);
+  for (const auto& [word, tag] : words) {
+    check(!word.empty(), "words are not empty");
+    check(lowered.find(word) != std::string::npos, "a word is lowered text");
+    bool digits = isDigit(word[0]);
+    for (char c : word) {
+      check(c != '\0' && !isBaseSeparator(c), "no separator in a word");
+      check(!(c >= 'A' && c <= 'Z'), "words are lower case");
+      check(isDigit(c) == digits, "digits and letters are separate words");
+    }
+    for (char c : tag) check(c != '\0' && !isBaseSeparator(c), "no separator in a tag");
+  }
+}
+
+// A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
+// model, NUL, then text lines, each spoken and framed as speak_text does.
+void fuzzPipeline(std::string_view input) {
+  std::vector<std::string> parts = sections(input, 5);
+  std::istringstream phonemes(parts[1]), lexicon(parts[2]), model(parts[3]);
+  std::unique_ptr<Speak> voice = makeSpeak(parts[0], phonemes, lexicon, model, "SPEAK_FUZZ");
+  for (const std::string& line : linesOf(parts[4])) {
+    PhoneList phones;
+    voice->speak(phones, line, 130.0, 40.0, 1.0);
+    std::string text = composeUtterance(line, phones, Framing::kSpeaker);
+    check(text.size() >= line.size() + 20, "an utterance is framed");
+  }
+}
+
+}  // namespace
+
+const Harness kHarnesses[] = {
+    {"decision_tree", fuzzDecisionTree},
+    {"letter2phone", fuzzLetter2Phone},
+    {"phoneme_table", fuzzPhonemeTable},
+    {"lexicon", fuzzLexicon},
+    {"voice", fuzzVoice},
+    {"tokenize", fuzzTokenize},
+    {"pipeline", fuzzPipeline},
+};
+const int kHarnessCount = std::size(kHarnesses);
+
+const Harness* findHarness(std::string_view name) {
+  for (const Harness& harness : kHarnesses) {
+    if (name == harness.name) return &harness;
+  }
+  return nullptr;
+}
