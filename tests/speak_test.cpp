@@ -305,11 +305,13 @@ class RecordingSpeak : public Speak {
   mutable std::string calls;
 };
 
-std::unique_ptr<RecordingSpeak> makeRecordingSpeak(const std::string& lexicon) {
+std::unique_ptr<RecordingSpeak> makeRecordingSpeak(const std::string& lexicon,
+                                                   const char* model = kTinyModel) {
   std::istringstream phonemes("a 90 35 V\n");
   std::istringstream lexiconStream(lexicon);
-  std::istringstream model(kTinyModel);
-  return std::make_unique<RecordingSpeak>(phonemes, lexiconStream, model, "SPEAK_TEST");
+  std::istringstream modelStream(model);
+  return std::make_unique<RecordingSpeak>(phonemes, lexiconStream, modelStream,
+                                          "SPEAK_TEST");
 }
 
 TEST(BaseTokenizer, SplitsWordsAndTags) {
@@ -382,6 +384,31 @@ TEST(Pipeline, LexiconWordsFollowOneAnother) {
   EXPECT_EQ(written(phones),
             "_ 0  \nh 0  \nE 0  \nl 0  \n; Proso 1\no 0  \n"
             "w 0  \n; Proso 1\n@ 0  \nr 0  \nl 0  \nd 0  \n");
+}
+
+TEST(Pipeline, LexiconFirstThenConverterWithTheWordTag) {
+  // The converter's tree sees the word tag (feature 1) and the letter
+  // (feature 2): "a" is stressed under the tag N3 only.
+  constexpr const char* kTaggedModel = "ST\n[ 2 _ a [ 1 a N3 a1 ] ]\n";
+  auto voice = makeRecordingSpeak("aa x\n", kTaggedModel);
+  const struct {
+    const char* text;
+    const char* expected;
+  } kCases[] = {
+      {"aa", "x 0  \n"},
+      {"\\N3 aa", "x 0  \n"},  // a lexicon word, whatever its tag
+      {"a", "a 0  \n"},
+      {"\\N3 A", "; Proso 1\na 0  \n"},
+      {"\\n3 a", "a 0  \n"},  // tags keep their case
+      {"\\N3 a a", "; Proso 1\na 0  \na 0  \n"},
+      {"AA \\N3 aab", "x 0  \n; Proso 1\na 0  \n; Proso 1\na 0  \n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    PhoneList phones;
+    voice->textToPhones(phones, c.text);
+    EXPECT_EQ(written(phones), c.expected);
+  }
 }
 
 }  // namespace
