@@ -135,4 +135,42 @@ TEST(SpeakText, CommandsThatFailOrDoNotReadDoNotStopTheLoop) {
   }
 }
 
+// Whole utterances, byte for byte, for each language model and both
+// conversion directions (the French demo model converts right to left).
+// Dutch and Spanish voices use the American model: same data, same bytes.
+TEST(SpeakText, GoldenUtterances) {
+  const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
+      {"voices/american/voice", "SPEAK_AMERICAN", "american"},
+      {"tests/fixtures/dutch.voice", "SPEAK_AMERICAN", "american"},
+      {"tests/fixtures/spanish.voice", "SPEAK_AMERICAN", "american"},
+      {"voices/french/voice", "SPEAK_FRENCH", "french"},
+      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.voice);
+    ScratchDir dir;
+    std::string golden = std::string(SPEAK_SOURCE_DIR) + "/tests/golden/" + c.golden;
+    ProgramResult r = runProgram(SPEAK_TEXT_BINARY, {c.voice},
+                                 {{c.variable, "cat >> " + dir.file("received")}},
+                                 readFile(golden + ".in"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, readFile(golden + ".expected"));
+    EXPECT_EQ(readFile(dir.file("received")), readFile(golden + ".expected"));
+  }
+}
+
+TEST(SpeakText, PhoneMissingFromTheTableIsFatal) {
+  ScratchDir dir;
+  std::string lexicon = dir.write("lexicon", "hello hh ah l ow1\nbad q9 ah\n");
+  std::string voice = dir.write("voice", "American\nvoices/american/phonemes\n" + lexicon +
+                                             "\nvoices/american/letter2phone\nSPEAK_AMERICAN\n");
+  ProgramResult r = speakText({voice}, "cat > " + dir.file("received"), "hello\nbad\nhello\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "Wait while loading data\nReady:\n");
+  // The first line was spoken; the program stopped at the second.
+  EXPECT_EQ(r.err.find("; Target hello\n"), 0u);
+  EXPECT_EQ(r.err.substr(r.err.size() - 18), "#\nUnknown Phoneme\n");
+  EXPECT_EQ(r.err.find("; Target hello\n", 1), std::string::npos);
+}
+
 }  // namespace

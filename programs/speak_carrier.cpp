@@ -1,0 +1,71 @@
+// speak_carrier: speaks a carrier sentence with the user's words in its gaps.
+//
+// The carrier is a phonetic file whose ";; INSERT" marker lines stand for
+// gaps. Each cycle starts from a fresh copy of it, asks for one field per gap
+// in file order, speaks each field with its marker's prosody into its gap,
+// and sends the completed sentence as one utterance, as speak_text does for a
+// line. A carrier without gaps is spoken once.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "segments/carrier.h"
+#include "segments/phonetic_file.h"
+#include "speak/fatal.h"
+#include "speak/speak.h"
+#include "speak/utterance.h"
+
+namespace {
+
+// Asks for and fills every gap of `sentence`; false when input ends first.
+// `field` is left holding the last field typed.
+bool fillGaps(Speak& voice, Carrier& sentence, std::string& field) {
+  const int gaps = sentence.markers;
+  while (sentence.markers > 0) {
+    std::printf("Please enter field number %d :", gaps - sentence.markers);
+    std::fflush(stdout);
+    if (!std::getline(std::cin, field)) return false;
+    // The text ends at its first NUL byte, as a C string would.
+    if (size_t nul = field.find('\0'); nul != std::string::npos) field.resize(nul);
+    voice.insertWord(sentence, field);
+  }
+  return true;
+}
+
+int run(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Usage: %s decision_tree insert.pho\n", argv[0]);
+    std::fflush(stderr);
+    return 1;
+  }
+  std::unique_ptr<Speak> voice = initSpeak(argv[1]);
+  Carrier carrier;
+  if (!loadPhoneFile(argv[2], carrier.phones, carrier.markers)) {
+    fatal(-1, "Cannot open carrier file %s\n", argv[2]);
+  }
+  const char* command = std::getenv(voice->commandVariable().c_str());
+  if (command == nullptr) {
+    printHelp(stderr, voice->commandVariable());
+    return 2;
+  }
+  std::printf("Ready:\n");
+  std::fflush(stdout);
+
+  std::string field;
+  do {
+    Carrier sentence = carrier;
+    field.clear();
+    if (!fillGaps(*voice, sentence, field)) return 0;  // an incomplete cycle is not sent
+    sendUtterance(command, composeUtterance(field, sentence.phones, Framing::kCarrier));
+  } while (carrier.markers > 0);  // without gaps, cycles would never wait for input
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  return runReportingFatal(run, argc, argv);
+}

@@ -1,0 +1,18 @@
+// Speaking one field of a carrier sentence into its gap.
+//
+// The field is synthesized on its own, with the prosody its marker asks for,
+// so the language rules see the inserted words and not the carrier around
+// them; the finished segments are then spliced in the marker's place.
+#include "segments/carrier.h"
+#include "speak/speak.h"
+
+void Speak::insertWord(Carrier& carrier, std::string_view field) {
+  double basePitch, pitchRange, durationFactor;
+  if (!nextMarkerProsody(carrier.phones, basePitch, pitchRange, durationFactor)) {
+    replaceNextMarker(carrier, {});  // reports that no gap is left
+  }
+  PhoneList word;
+  textToPhones(word, field);
+  applyProsody(word, basePitch, pitchRange, durationFactor);
+  replaceNextMarker(carrier, word);
+}
