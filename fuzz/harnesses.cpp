@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "languages/languages.h"
 #include "letter2phone/letter2phone.h"
+#include "segments/carrier.h"
 #include "segments/phone.h"
+#include "segments/phonetic_file.h"
 #include "speak/fatal.h"
 #include "speak/lexicon.h"
 #include "speak/phoneme_table.h"
@@ -77,6 +81,37 @@ size_t phoneCount(const std::string& pronunciation) {
   PhoneList phones;
   appendPhones(phones, pronunciation);
   return phones.size();
+}
+
+bool isFinite(const Phone& phone) {
+  bool finite = std::isfinite(phone.duration);
+  for (const PitchPoint& point : phone.pitch) {
+    finite = finite && std::isfinite(point.position) && std::isfinite(point.frequency);
+  }
+  return finite;
+}
+
+// Phonetic text, read segment by segment as a carrier file is. Every
+// segment with finite numbers must read back from the line the writer
+// makes of it, with the same name and the same number of pitch targets.
+void fuzzPhoneticFile(std::string_view input) {
+  std::istringstream in{std::string(input)};
+  Phone phone;
+  while (in >> phone) {
+    check(!phone.name.empty(), "segments have names");
+    if (phone.name == kMarkerName) {
+      check(phone.pitch.size() == 1, "a marker holds one target");
+    } else if (phone.name.front() != ';' && isFinite(phone)) {
+      std::ostringstream written;
+      written << phone;
+      std::istringstream again(written.str());
+      Phone back;
+      check(static_cast<bool>(again >> back), "a written segment reads back");
+      check(back.name == phone.name && back.pitch.size() == phone.pitch.size(),
+            "a written segment reads back the same");
+    }
+    phone.clearPitch();
+  }
 }
 
 // A tree, then words: the tree is read, sized and written as C; when every
@@ -243,10 +278,35 @@ void fuzzTokenize(std::string_view input) {
   }
 }
 
+// Separator bytes of the Arabic tokenizer, written out independently of it.
+bool isArabicSeparator(unsigned char c) {
+  return (c >= 0x20 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || c == '[' ||
+         (c >= 0x5D && c <= 0x60) || (c >= 0x7B && c <= 0x7D) || (c >= 0x7F && c <= 0xBF);
+}
+
+// The Arabic tokenizer on the input as one text: words as typed.
+void fuzzTokenizeArabic(std::string_view input) {
+  static const std::unique_ptr<Speak> voice = [] {
+    std::istringstream phonemes(""), lexicon(""), model("T\n[ 1 _ ]");
+    return makeSpeak("Arabic", phonemes, lexicon, model, "SPEAK_FUZZ");
+  }();
+  std::string_view text = input.substr(0, input.find('\0'));
+  WordList words;
+  voice->tokenize(words, input);
+  for (const auto& [word, tag] : words) {
+    check(!word.empty(), "words are not empty");
+    check(text.find(word) != std::string::npos, "a word is text as typed");
+    for (char c : word) check(c != '\0' && !isArabicSeparator(c), "no separator in a word");
+    for (char c : tag) check(c != '\0' && !isArabicSeparator(c), "no separator in a tag");
+  }
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
-// model, NUL, then text lines, each spoken and framed as speak_text does.
+// model, NUL, text lines, each spoken and framed as speak_text does; then
+// optionally NUL and a carrier whose gaps are filled with the text lines in
+// turn and framed as speak_carrier does.
 void fuzzPipeline(std::string_view input) {
-  std::vector<std::string> parts = sections(input, 5);
+  std::vector<std::string> parts = sections(input, 6);
   std::istringstream phonemes(parts[1]), lexicon(parts[2]), model(parts[3]);
   std::unique_ptr<Speak> voice = makeSpeak(parts[0], phonemes, lexicon, model, "SPEAK_FUZZ");
   for (const std::string& line : linesOf(parts[4])) {
@@ -255,17 +315,32 @@ void fuzzPipeline(std::string_view input) {
     std::string text = composeUtterance(line, phones, Framing::kSpeaker);
     check(text.size() >= line.size() + 20, "an utterance is framed");
   }
+  if (parts[5].empty()) return;
+  Carrier carrier;
+  std::istringstream carrierText(parts[5]);
+  for (Phone phone; carrierText >> phone; phone.clearPitch()) {
+    carrier.phones.push_back(phone);
+    if (phone.name == kMarkerName) ++carrier.markers;
+  }
+  std::vector<std::string> fields = linesOf(parts[4]);
+  if (fields.empty()) fields.emplace_back();
+  for (size_t i = 0; carrier.markers > 0 && i < kMaxLookups; ++i) {
+    voice->insertWord(carrier, fields[i % fields.size()]);
+  }
+  composeUtterance(fields.back(), carrier.phones, Framing::kCarrier);
 }
 
 }  // namespace
 
 const Harness kHarnesses[] = {
+    {"phonetic_file", fuzzPhoneticFile},
     {"decision_tree", fuzzDecisionTree},
     {"letter2phone", fuzzLetter2Phone},
     {"phoneme_table", fuzzPhonemeTable},
     {"lexicon", fuzzLexicon},
     {"voice", fuzzVoice},
     {"tokenize", fuzzTokenize},
+    {"tokenize_arabic", fuzzTokenizeArabic},
     {"pipeline", fuzzPipeline},
 };
 const int kHarnessCount = std::size(kHarnesses);

@@ -36,6 +36,7 @@ voice_seeds() {
     name=$(basename "$voice")
     language=$(head -n 1 "$voice/voice")
     case $harness in
+      phonetic_file) if [ -f "$voice/carrier.pho" ]; then cp "$voice/carrier.pho" "$dir/$name"; fi ;;
       decision_tree) grep -v '^[[:space:]]*##' "$voice/letter2phone" | tail -n +2 > "$dir/$name" ;;
       letter2phone) { cat "$voice/letter2phone"; printf '\0%s' "$sample"; } > "$dir/$name" ;;
       phoneme_table) cp "$voice/phonemes" "$dir/$name" ;;
@@ -47,7 +48,9 @@ voice_seeds() {
       pipeline)
         { printf '%s\0' "$language"
           cat "$voice/phonemes"; printf '\0'; cat "$voice/lexicon"; printf '\0'
-          cat "$voice/letter2phone"; printf '\0%s' "$sample"; } > "$dir/$name" ;;
+          cat "$voice/letter2phone"; printf '\0%s' "$sample"
+          if [ -f "$voice/carrier.pho" ]; then printf '\0'; cat "$voice/carrier.pho"; fi
+        } > "$dir/$name" ;;
     esac
   done
 }
