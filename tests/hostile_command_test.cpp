@@ -1,5 +1,5 @@
-// speak_text against commands that misbehave and input that is not clean
-// text. Whatever the command does (exit at once, read a little, not exist,
+// speak_text and speak_carrier against commands that misbehave and input
+// that is not clean text. Whatever the command does (exit at once, read a little, not exist,
 // take its time, close its input, kill itself), the program must send every
 // later line, never hang, and never die by a signal: a broken pipe is the
 // command's business. Input lines may end inside a line, hold NUL bytes or
@@ -14,9 +14,32 @@
 namespace {
 
 const std::string kVoice = "voices/american/voice";
+const std::string kCarrier = "voices/american/carrier.pho";  // two gaps
 
 ProgramResult speakText(const std::string& command, const std::string& input) {
   return runProgram(SPEAK_TEXT_BINARY, {kVoice}, {{"SPEAK_AMERICAN", command}}, input);
+}
+
+ProgramResult speakCarrier(const std::string& command, const std::string& input) {
+  return runProgram(SPEAK_CARRIER_BINARY, {kVoice, kCarrier}, {{"SPEAK_AMERICAN", command}},
+                    input);
+}
+
+const char* const kHostileCommands[] = {
+    "exit 0",                            // exits without reading
+    "head -c 3 >/dev/null",              // reads a few bytes
+    "no_such_command_here 2>/dev/null",  // does not exist
+    "sleep 0.2; cat >/dev/null",         // slow to start reading
+    "exec 0<&-; sleep 0.1",              // closes its input, stays
+    "kill -9 $$",                        // dies by a signal itself
+};
+
+// A line of 100000 bytes fills the pipe long before a command that does not
+// read could take it, so the writes after it fail with a broken pipe.
+std::string longLine() {
+  std::string line;
+  for (int i = 0; i < 20000; ++i) line += "word ";
+  return line;
 }
 
 size_t count(const std::string& text, const std::string& part) {
@@ -25,28 +48,30 @@ size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST(HostileCommand, EveryLineIsSentWhateverTheCommandDoes) {
-  // A line of 100000 bytes fills the pipe long before a command that does
-  // not read could take it, so the writes after it fail with a broken pipe.
-  std::string longLine;
-  for (int i = 0; i < 20000; ++i) longLine += "word ";
-  const std::string input = "first\n" + longLine + "\nlast\n";
-  const char* kCommands[] = {
-      "exit 0",                                     // exits without reading
-      "head -c 3 >/dev/null",                       // reads a few bytes
-      "no_such_command_here 2>/dev/null",           // does not exist
-      "sleep 0.2; cat >/dev/null",                  // slow to start reading
-      "exec 0<&-; sleep 0.1",                       // closes its input, stays
-      "kill -9 $$",                                 // dies by a signal itself
-  };
-  for (const char* command : kCommands) {
+TEST(HostileCommand, SpeakTextSendsEveryLineWhateverTheCommandDoes) {
+  const std::string input = "first\n" + longLine() + "\nlast\n";
+  for (const char* command : kHostileCommands) {
     SCOPED_TRACE(command);
     ProgramResult r = speakText(command, input);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Wait while loading data\nReady:\n");
     EXPECT_EQ(count(r.err, "\n#\n"), 3u);
     EXPECT_EQ(r.err.find("; Target first\n"), 0u);
-    EXPECT_NE(r.err.find("; Target " + longLine + "\n"), std::string::npos);
+    EXPECT_NE(r.err.find("; Target " + longLine() + "\n"), std::string::npos);
+    EXPECT_NE(r.err.find("#\n; Target last\n"), std::string::npos);
+  }
+}
+
+TEST(HostileCommand, SpeakCarrierSendsEveryCycleWhateverTheCommandDoes) {
+  // Two cycles of two fields; the comment line names a cycle's last field.
+  const std::string input = "first\n" + longLine() + "\nthird\nlast\n";
+  for (const char* command : kHostileCommands) {
+    SCOPED_TRACE(command);
+    ProgramResult r = speakCarrier(command, input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r.out, "Please enter field number "), 5u);  // the fifth meets the end
+    EXPECT_EQ(count(r.err, "\n#\n"), 2u);
+    EXPECT_EQ(r.err.find("; Target " + longLine() + "\n"), 0u);
     EXPECT_NE(r.err.find("#\n; Target last\n"), std::string::npos);
   }
 }
@@ -84,6 +109,12 @@ TEST(UncleanInput, EveryLineIsSpokenAsItsBytes) {
       ASSERT_NE(at, std::string::npos) << target;
     }
     EXPECT_EQ(r.err.find("hidden"), std::string::npos);
+
+    // The same lines as fields; an odd last one starts a cycle never sent.
+    ProgramResult carrier = speakCarrier("cat > /dev/null", c.input);
+    EXPECT_EQ(carrier.status, 0);
+    EXPECT_EQ(count(carrier.err, "\n#\n"), c.targets.size() / 2);
+    EXPECT_EQ(carrier.err.find("hidden"), std::string::npos);
   }
 }
 

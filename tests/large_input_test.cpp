@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "program_runner.h"
+#include "segments/phonetic_file.h"
 #include "speak/lexicon.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
@@ -51,6 +53,21 @@ TEST(LargeInput, PhonemeTableOf100000Rows) {
   EXPECT_EQ(table.size(), 100000u);
   EXPECT_EQ(table.timing("p99999").baseDuration, 99999);
   EXPECT_TRUE(table.hasFeature("p0", 'V'));
+}
+
+TEST(LargeInput, CarrierOf100000Segments) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) {
+    text += i % 1000 == 999 ? ";; INSERT 130 40 1\n" : "ah 90 (0, 120) (100, 110)\n";
+  }
+  ScratchDir dir;
+  Carrier carrier;
+  ASSERT_TRUE(loadPhoneFile(dir.write("carrier.pho", text), carrier.phones, carrier.markers));
+  EXPECT_EQ(carrier.phones.size(), 100000u);
+  ASSERT_EQ(carrier.markers, 100);
+  std::unique_ptr<Speak> speak = initSpeak("voices/american/voice");
+  while (carrier.markers > 0) speak->insertWord(carrier, "bed");  // b eh d
+  EXPECT_EQ(carrier.phones.size(), 100000u - 100 + 300);
 }
 
 }  // namespace
