@@ -7,6 +7,14 @@
 // (Q: fed back from the left, converting left to right; P: from the right,
 // converting right to left). A label names zero ("_"), one or several
 // ("k+s") phones.
+//
+// Feature numbers, for the letter at word position i:
+//   1 .. S               the caller-supplied strings
+//   S+1 .. S+L           letters i-L .. i-1, farthest first
+//   S+L+1                letter i
+//   S+L+2 .. S+L+R+1     letters i+1 .. i+R, nearest first
+//   S+L+R+2 .. featureCount   the F most recent non-empty labels, latest first
+// Positions outside the word, and feedback not predicted yet, hold "-".
 #pragma once
 
 #include <iosfwd>
@@ -18,6 +26,8 @@
 
 class Letter2Phone {
  public:
+  // Reads the tree that follows the attribute line and checks that it tests
+  // only features 1..featureCount. Errors are fatal (code -1).
   Letter2Phone(std::istream& in, int extraCount, int leftCount, int rightCount,
                int feedbackCount);
   virtual ~Letter2Phone() = default;
@@ -34,6 +44,15 @@ class Letter2Phone {
   int featureCount;
   FeatureVector features;
   std::unique_ptr<Decision> tree;
+
+ protected:
+  // Fills the features of the letter at `position` and returns its label.
+  // `history` holds the labels fed back so far, latest last, after
+  // `feedbackCount` boundary symbols.
+  const Symbol& classify(std::string_view word, size_t position,
+                         const std::vector<Symbol>& history);
+  // Sets the caller-supplied features for a word.
+  void setExtraFeatures(const std::string_view* extra);
 };
 
 class Letter2PhoneLR : public Letter2Phone {

@@ -1,6 +1,7 @@
 #include "speak/speak.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -30,6 +31,16 @@ constexpr std::array<bool, 256> kBaseSeparators = [] {
 }();
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Opens `path` for reading. A folder opens like a file but reads as empty,
+// which would load an empty voice part without a word, so it counts as a
+// file that cannot be opened.
+bool openForReading(std::ifstream& file, const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return false;
+  file.open(path);
+  return file.is_open();
+}
 
 }  // namespace
 
@@ -98,8 +109,10 @@ std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phon
 }
 
 std::unique_ptr<Speak> initSpeak(const std::string& path) {
-  std::ifstream description(path);
-  if (!description.is_open()) fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+  std::ifstream description;
+  if (!openForReading(description, path)) {
+    fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+  }
   // Only the first five lines count; a missing line reads as empty. Nothing is
   // trimmed, so a carriage return stays part of the value.
   std::array<std::string, 5> lines;
@@ -108,8 +121,7 @@ std::unique_ptr<Speak> initSpeak(const std::string& path) {
 
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
-    data[i].open(lines[i + 1]);
-    if (!data[i].is_open()) {
+    if (!openForReading(data[i], lines[i + 1])) {
       fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
     }
   }

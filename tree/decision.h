@@ -9,11 +9,15 @@
 // is a switch on feature 4 with default label "_": when feature 4 is "a" a
 // nested switch on feature 5 decides, when it is "o" the label is "o".
 // Trees can also write themselves out as nested C switch statements.
+//
+// Trees may nest up to kMaxTreeDepth switches. Reading, evaluating, writing,
+// sizing and destroying all walk the tree with explicit work lists instead of
+// recursion, so the deepest allowed tree never exhausts the call stack.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,14 +41,23 @@ Symbol intern(std::string_view text);
 
 using FeatureVector = std::vector<Symbol>;
 
+// The deepest nesting of switches a tree may have; the root is level 1.
+inline constexpr int kMaxTreeDepth = 10000;
+
+class SwitchDecision;
+
 class Decision {
  public:
   virtual ~Decision() = default;
-  // The class label of the node that decides for `features`.
+  // The class label of the node that decides for `features`. Every feature
+  // number the tree tests must index `features`.
   virtual const Symbol& evaluate(const FeatureVector& features) const = 0;
   virtual int size() const = 0;
   // Writes the node as C source at indentation `depth` (one blank a level).
   virtual void printC(std::ostream& out, int depth) const = 0;
+  // The node as a switch, or null for a leaf: how the walks step down.
+  virtual const SwitchDecision* asSwitch() const { return nullptr; }
+  virtual SwitchDecision* asSwitch() { return nullptr; }
 };
 
 class TerminalDecision : public Decision {
@@ -61,20 +74,31 @@ class SwitchDecision : public Decision {
  public:
   using Case = std::pair<Symbol, std::unique_ptr<Decision>>;
 
-  // Reads a switch body from `in`, positioned just after its "[".
+  // Reads a switch body, nested switches included, from `in`, positioned
+  // just after its "[". Errors are fatal (code -1).
   explicit SwitchDecision(std::istream& in);
+  ~SwitchDecision() override;
   const Symbol& evaluate(const FeatureVector& features) const override;
   int size() const override;
   void printC(std::ostream& out, int depth) const override;
+  const SwitchDecision* asSwitch() const override { return this; }
+  SwitchDecision* asSwitch() override { return this; }
 
   int feature;  // 1-based index into the feature vector
   // Cases are scanned in the order read, so a repeated value is never reached.
   std::vector<Case> cases;
   Symbol defaultValue;
+
+ private:
+  SwitchDecision();  // an empty switch whose body the reader fills
 };
 
 // Reads one tree; the root is always a switch. Errors are fatal (code -1).
 std::unique_ptr<SwitchDecision> readDecisionTree(std::istream& in);
+
+// Calls `visit` on every switch of the tree, parents before children.
+void forEachSwitch(const Decision& tree,
+                   const std::function<void(const SwitchDecision&)>& visit);
 
 // Writes one case of a switch as C source at indentation `depth`.
 void printCase(std::ostream& out, const SwitchDecision::Case& c, int depth);

@@ -1,0 +1,87 @@
+// Arabic: its own tokenizer, two extra segment rules and fixed pitch offsets.
+//
+// Words are taken as typed: no case folding, digits and letters in one run,
+// '~' inside words and '\'' between them. A separate "~" phone from the
+// lexicon or the converter stresses the phone before it and is dropped. Once
+// a vowel has been heard, a consonant followed by a consonant is lengthened.
+// Pitch targets sit at fixed distances in Hz from the base pitch, whatever the
+// caller's pitch range, and the last vowel and the phones after it are
+// shortened rather than lengthened.
+#include <array>
+
+#include "languages/intonation.h"
+#include "languages/languages.h"
+
+namespace {
+
+// Pitch levels are offsets in Hz from the base pitch P.
+constexpr ProsodyModel kArabic = {
+    .marksFirstVowel = false,
+    .foldsTildePhones = true,
+    .lengthensConsonantPairs = true,
+    .start = {0, {.offsetHz = -10}},
+    .accent = {20, {.offsetHz = 10}},
+    .accentUnits = 0.2,
+    .lengthenedUnits = 0.2,
+    .firstVowel = std::nullopt,                // '=' is never set nor read
+    .lastVowel = {80, {.offsetHz = -30}},
+    .lastVowelUnits = -0.4,
+    .lastVowelCarried = -0.4,
+    .last = {100, {.offsetHz = -60}},
+    .carriedLimit = 1.0,
+};
+
+// Separator bytes: space, ASCII punctuation except the backslash and the
+// tilde (the apostrophe included), DEL and 0x80 to 0xBF. Every other non-zero
+// byte is a word byte; NUL ends the text.
+constexpr std::array<bool, 256> kSeparators = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c <= 0x2F; ++c) table[c] = true;
+  for (int c = 0x3A; c <= 0x40; ++c) table[c] = true;
+  table['['] = true;
+  for (int c = 0x5D; c <= 0x60; ++c) table[c] = true;
+  for (int c = 0x7B; c <= 0x7D; ++c) table[c] = true;
+  for (int c = 0x7F; c <= 0xBF; ++c) table[c] = true;
+  return table;
+}();
+
+}  // namespace
+
+void SpeakArabic::tokenize(WordList& words, std::string_view text) const {
+  text = text.substr(0, text.find('\0'));
+  auto separator = [&](size_t i) {
+    return kSeparators[static_cast<unsigned char>(text[i])];
+  };
+  auto skipSeparators = [&](size_t i) {
+    while (i < text.size() && separator(i)) ++i;
+    return i;
+  };
+  auto skipWord = [&](size_t i) {
+    while (i < text.size() && !separator(i)) ++i;
+    return i;
+  };
+  size_t i = skipSeparators(0);
+  while (i < text.size()) {
+    std::string_view tag;
+    if (text[i] == '\\') {
+      size_t start = i + 1;
+      i = skipWord(start);
+      tag = text.substr(start, i - start);
+      i = skipSeparators(i);
+      if (i == text.size()) return;  // a tag without a word is dropped
+    }
+    size_t start = i;
+    i = skipWord(start);
+    words.emplace_back(text.substr(start, i - start), tag);
+    i = skipSeparators(i);
+  }
+}
+
+double SpeakArabic::segmentRules(PhoneList& phones) const {
+  return markSegments(phones, *phonemeTable, kArabic);
+}
+
+void SpeakArabic::prosody(PhoneList& phones, double basePitch, double pitchRange,
+                          double durationFactor) const {
+  applyIntonation(phones, *phonemeTable, kArabic, basePitch, pitchRange, durationFactor);
+}

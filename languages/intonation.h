@@ -1,0 +1,61 @@
+// The two prosody passes the language models share.
+//
+// Every model walks the utterance's phones twice. `markSegments` appends
+// prosody marks ('=' first vowel, ':' lengthened, '&' last vowel, '>' last
+// phone) and counts the vowels, which give the utterance's duration factor.
+// `applyIntonation` then reads each phone's marks in order: each mark may add
+// lengthening units, carry units over to the phones that follow, or append a
+// pitch target. A phone's duration is (units × stretch + base duration) × F.
+// A language is a `ProsodyModel`: its constants and the rules that differ.
+#pragma once
+
+#include <optional>
+
+#include "segments/phone.h"
+#include "speak/phoneme_table.h"
+
+// A pitch relative to the caller's base pitch P and pitch range R:
+// P + rangeShare × R + offsetHz.
+struct PitchLevel {
+  double rangeShare = 0;
+  double offsetHz = 0;
+  double at(double basePitch, double pitchRange) const;
+};
+
+// A pitch target as a position in percent of the phone and a level.
+struct TargetRule {
+  double position;
+  PitchLevel level;
+};
+
+struct ProsodyModel {
+  // Segment rules.
+  bool marksFirstVowel;         // '=' on the first vowel
+  bool foldsTildePhones;        // a "~" phone becomes '1' on the phone before
+  bool lengthensConsonantPairs; // ':' on a non-vowel followed by a non-vowel,
+                                // once a vowel has been seen
+
+  // Intonation and lengthening.
+  TargetRule start;                     // on the first phone
+  TargetRule accent;                    // '1'
+  double accentUnits;                   // '1'
+  double lengthenedUnits;               // ':'
+  std::optional<TargetRule> firstVowel; // '='; ignored when absent
+  TargetRule lastVowel;                 // '&'
+  double lastVowelUnits;                // '&'
+  double lastVowelCarried;              // '&': units for every later phone
+  TargetRule last;                      // '>'; also clears the carried units
+  double carriedLimit;                  // carried units stay within ±limit
+};
+
+// The duration factor of an utterance with `vowels` vowels.
+double durationFactorForVowels(int vowels);
+
+// Appends the model's marks to `phones` and returns the duration factor.
+double markSegments(PhoneList& phones, const PhonemeTable& table,
+                    const ProsodyModel& model);
+
+// Sets every phone's duration and appends its pitch targets.
+void applyIntonation(PhoneList& phones, const PhonemeTable& table,
+                     const ProsodyModel& model, double basePitch,
+                     double pitchRange, double durationFactor);

@@ -1,0 +1,83 @@
+// Reading a letter-to-phone model: comment lines, the attribute line, then
+// the tree. Header lines are read whole at any length. The loader rejects
+// what the converters could not use safely: a tree that tests a feature the
+// attributes do not provide, and more caller-supplied features than the
+// front end passes (one, the word tag).
+#include <istream>
+#include <string>
+
+#include "letter2phone/letter2phone.h"
+#include "speak/fatal.h"
+
+namespace {
+
+struct Attributes {
+  int extra = 0;
+  int left = 0;
+  int right = 0;
+  int fromLeft = 0;   // Q
+  int fromRight = 0;  // P
+};
+
+// A comment line starts with "##" after optional white space.
+bool isComment(const std::string& line) {
+  size_t start = line.find_first_not_of(" \t\n\v\f\r");
+  return start != std::string::npos && line.compare(start, 2, "##") == 0;
+}
+
+Attributes parseAttributes(const std::string& line) {
+  Attributes counts;
+  for (char c : line) {
+    switch (c) {
+      case 'S': ++counts.extra; break;
+      case 'L': ++counts.left; break;
+      case 'R': ++counts.right; break;
+      case 'Q': ++counts.fromLeft; break;
+      case 'P': ++counts.fromRight; break;
+      case 'T': case ' ': case '\f': case '\r': case '\n': break;
+      default: fatal(-1, "Unknown Attribute %c\n", c);
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
+Letter2Phone::Letter2Phone(std::istream& in, int extraCount, int leftCount, int rightCount,
+                           int feedbackCount)
+    : extraCount(extraCount),
+      leftCount(leftCount),
+      rightCount(rightCount),
+      feedbackCount(feedbackCount),
+      featureCount(extraCount + leftCount + rightCount + feedbackCount + 1),
+      features(featureCount, intern("-")),
+      tree(readDecisionTree(in)) {
+  forEachSwitch(*tree, [this](const SwitchDecision& node) {
+    if (node.feature < 1 || node.feature > featureCount) {
+      fatal(-1, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
+            node.feature, featureCount);
+    }
+  });
+}
+
+std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
+  // At end of input the line is left empty: a model without attributes,
+  // whose missing tree is then reported.
+  std::string line;
+  while (std::getline(in, line) && isComment(line)) {
+  }
+  Attributes counts = parseAttributes(line);
+  if (counts.fromLeft > 0 && counts.fromRight > 0) {
+    fatal(-1, "Can't apply LEFT and RIGHT feedback at the same time\n");
+  }
+  if (counts.extra > 1) {
+    fatal(-1, "Letter-to-phone model: %d S attributes, but words carry only one tag\n",
+          counts.extra);
+  }
+  if (counts.fromRight > 0) {
+    return std::make_unique<Letter2PhoneRL>(in, counts.extra, counts.left, counts.right,
+                                            counts.fromRight);
+  }
+  return std::make_unique<Letter2PhoneLR>(in, counts.extra, counts.left, counts.right,
+                                          counts.fromLeft);
+}

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs the build twice and checks the installed voice descriptions:
+#  - staged with DESTDIR for the prefix /usr, the description must name the
+#    final /usr paths, not the staging folder;
+#  - installed into a scratch prefix, speak_text must speak with the
+#    installed voice from an unrelated working folder.
+# Usage: test_install.sh CMAKE BUILD_DIR SCRATCH EXPECT_MANPAGES(yes|no)
+cmake=$1 build=$2 scratch=$3 manpages=$4
+. "$(dirname "$0")/speak_check.sh"
+rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
+
+DESTDIR="$scratch/stage" "$cmake" --install "$build" --prefix /usr >/dev/null ||
+  fail "staged install failed"
+voices=/usr/share/speakfront/voices
+expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
+[ -x "$scratch/stage/usr/bin/speak_text" ] || fail "no usr/bin/speak_text"
+if [ "$manpages" = yes ]; then
+  for page in man1/speak_text.1.gz man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do
+    [ -f "$scratch/stage/usr/share/man/$page" ] || fail "no usr/share/man/$page"
+  done
+fi
+
+prefix="$scratch/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "install failed"
+expect_voice_paths "$prefix/share/speakfront/voices/american/voice" \
+                   "$prefix/share/speakfront/voices/american"
+speak_hello "$prefix/bin/speak_text" "$prefix/share/speakfront/voices/american/voice" "$scratch"
+echo "installed voices work from any folder"
