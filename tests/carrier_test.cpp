@@ -106,6 +106,7 @@ TEST(InsertWord, UsesEachMarkersOwnProsody) {
 
   ASSERT_EQ(once.size(), twice.size());
   for (auto a = once.begin(), b = twice.begin(); a != once.end(); ++a, ++b) {
+    EXPECT_GT(a->duration, 0) << a->name;
     EXPECT_DOUBLE_EQ(b->duration, 2 * a->duration) << a->name;
   }
 
