@@ -6,7 +6,6 @@
 // and sends the completed sentence as one utterance, as speak_text does for a
 // line. A carrier without gaps is spoken once.
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,9 +25,7 @@ bool fillGaps(Speak& voice, Carrier& sentence, std::string& field) {
   while (sentence.markers > 0) {
     std::printf("Please enter field number %d :", gaps - sentence.markers);
     std::fflush(stdout);
-    if (!std::getline(std::cin, field)) return false;
-    // The text ends at its first NUL byte, as a C string would.
-    if (size_t nul = field.find('\0'); nul != std::string::npos) field.resize(nul);
+    if (!readText(std::cin, field)) return false;
     voice.insertWord(sentence, field);
   }
   return true;
@@ -45,11 +42,8 @@ int run(int argc, char** argv) {
   if (!loadPhoneFile(argv[2], carrier.phones, carrier.markers)) {
     fatal(-1, "Cannot open carrier file %s\n", argv[2]);
   }
-  const char* command = std::getenv(voice->commandVariable().c_str());
-  if (command == nullptr) {
-    printHelp(stderr, voice->commandVariable());
-    return 2;
-  }
+  const char* command = findCommand(voice->commandVariable());
+  if (command == nullptr) return 2;
   std::printf("Ready:\n");
   std::fflush(stdout);
 

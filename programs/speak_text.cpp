@@ -3,7 +3,6 @@
 // Each line becomes one utterance of phonetic text, piped to the shell
 // command held in the voice's command variable and echoed on standard error.
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,19 +29,14 @@ int run(int argc, char** argv) {
   std::printf("Wait while loading data\n");
   std::fflush(stdout);
   std::unique_ptr<Speak> voice = initSpeak(argv[1]);
-  const char* command = std::getenv(voice->commandVariable().c_str());
-  if (command == nullptr) {
-    printHelp(stderr, voice->commandVariable());
-    return 2;
-  }
+  const char* command = findCommand(voice->commandVariable());
+  if (command == nullptr) return 2;
   std::printf("Ready:\n");
   std::fflush(stdout);
 
   std::string line;
   PhoneList phones;
-  while (std::getline(std::cin, line)) {
-    // The text ends at its first NUL byte, as a C string would.
-    if (size_t nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
+  while (readText(std::cin, line)) {
     voice->speak(phones, line, kBasePitch, kPitchRange, kDurationFactor);
     sendUtterance(command, composeUtterance(line, phones, Framing::kSpeaker));
     phones.clear();

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <cstdlib>
+#include <istream>
 #include <sstream>
 
 #include "speak/fatal.h"
@@ -56,4 +58,16 @@ void printHelp(std::FILE* out, const std::string& variable) {
   std::fprintf(out, "If you want to download KALVOR and a voice database:\n");
   std::fprintf(out, "   %s\n", kSynthesizerLocation);
   std::fflush(out);
+}
+
+const char* findCommand(const std::string& variable) {
+  const char* command = std::getenv(variable.c_str());
+  if (command == nullptr) printHelp(stderr, variable);
+  return command;
+}
+
+bool readText(std::istream& in, std::string& text) {
+  if (!std::getline(in, text)) return false;
+  if (size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+  return true;
 }

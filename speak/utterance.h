@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,12 @@ void sendUtterance(const std::string& command, const std::string& text);
 
 // The nine lines that tell how to set the command variable `variable`.
 void printHelp(std::FILE* out, const std::string& variable);
+
+// The command held in `variable`, or nullptr after printing the help text
+// on standard error when the variable is not set (an empty value is set).
+const char* findCommand(const std::string& variable);
+
+// Reads one line of any length as a text: the line end is dropped and the
+// text ends at its first NUL byte, as a C string would. False at the end of
+// the input.
+bool readText(std::istream& in, std::string& text);
