@@ -21,6 +21,7 @@
 
 #include "languages/languages.h"
 #include "letter2phone/letter2phone.h"
+#include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "segments/phonetic_file.h"
@@ -330,6 +331,42 @@ void fuzzPipeline(std::string_view input) {
   composeUtterance(fields.back(), carrier.phones, Framing::kCarrier);
 }
 
+// Length of the UTF-8 sequence at `i` of an XML character, or 0.
+size_t xmlCharLength(std::string_view text, size_t i) {
+  unsigned char lead = text[i];
+  if (lead < 0x80) return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r';
+  size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || i + length > text.size()) return 0;
+  char32_t c = lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    unsigned char next = text[i + k];
+    if ((next & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  bool shortest = c >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u);
+  bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
+  return shortest && valid ? length : 0;
+}
+
+// Phonetic text drawn as an SVG picture, which must be an SVG document of
+// well-formed UTF-8 XML characters whose '&' all start entities.
+void fuzzPlot(std::string_view input) {
+  std::istringstream in{std::string(input)};
+  std::string svg = phoneticTextToSvg(in);
+  check(svg.find("<svg") != std::string::npos, "a picture is an SVG document");
+  check(svg.size() >= 7 && svg.compare(svg.rfind("</svg>"), 6, "</svg>") == 0,
+        "a picture ends its document");
+  for (size_t i = 0; i < svg.size();) {
+    size_t length = xmlCharLength(svg, i);
+    check(length > 0, "a picture holds only XML characters in UTF-8");
+    if (svg[i] == '&') {
+      size_t end = svg.find(';', i);
+      check(end != std::string::npos && end - i <= 8, "'&' starts an entity");
+    }
+    i += length;
+  }
+}
+
 }  // namespace
 
 const Harness kHarnesses[] = {
@@ -342,6 +379,7 @@ const Harness kHarnesses[] = {
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"pipeline", fuzzPipeline},
+    {"plot", fuzzPlot},
 };
 const int kHarnessCount = std::size(kHarnesses);
 

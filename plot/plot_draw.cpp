@@ -30,7 +30,7 @@ constexpr double kTickLabelBaseline = 316, kTimeCaptionBaseline = 336;
 constexpr double kPanelHeight = 350;
 // The plot area grows with the utterance's duration between these widths.
 constexpr double kPixelsPerMs = 1.2, kMinPlotWidth = 560, kMaxPlotWidth = 1600;
-constexpr double kTitleSize = 16, kLabelSize = 12.5, kMarkSize = 11, kTickSize = 11;
+constexpr double kTitleSize = 16, kLabelSize = 12.5, kMarkSize = 11;
 constexpr double kCharWidth = 0.62;  // average glyph width per font size
 constexpr double kLabelGap = 3;
 constexpr double kMinHzSpan = 20;  // a flat contour still gets a readable scale

@@ -26,8 +26,8 @@ else
   for binary in "$out"/fuzz/fuzz_*; do harnesses+=("${binary##*/fuzz_}"); done
 fi
 
-# Seeds made from the voices: the files a harness reads, joined as it
-# expects them (sections separated by NUL bytes).
+# Seeds made from the voices and the test fixtures: the files a harness
+# reads, joined as it expects them (sections separated by NUL bytes).
 voice_seeds() {
   local harness=$1 dir=$2 sample=$'hello world, say 42 again.\n\\N3 Paris\n'
   mkdir -p "$dir"
@@ -36,7 +36,7 @@ voice_seeds() {
     name=$(basename "$voice")
     language=$(head -n 1 "$voice/voice")
     case $harness in
-      phonetic_file) if [ -f "$voice/carrier.pho" ]; then cp "$voice/carrier.pho" "$dir/$name"; fi ;;
+      phonetic_file|plot) if [ -f "$voice/carrier.pho" ]; then cp "$voice/carrier.pho" "$dir/$name"; fi ;;
       decision_tree) grep -v '^[[:space:]]*##' "$voice/letter2phone" | tail -n +2 > "$dir/$name" ;;
       letter2phone) { cat "$voice/letter2phone"; printf '\0%s' "$sample"; } > "$dir/$name" ;;
       phoneme_table) cp "$voice/phonemes" "$dir/$name" ;;
@@ -53,6 +53,13 @@ voice_seeds() {
         } > "$dir/$name" ;;
     esac
   done
+  # Utterances the programs wrote and pictures were drawn from.
+  case $harness in
+    phonetic_file|plot)
+      for fixture in tests/golden/*.expected tests/golden/*.pho docs/*.pho; do
+        if [ -f "$fixture" ]; then cp "$fixture" "$dir/fixture_${fixture//\//_}"; fi
+      done ;;
+  esac
 }
 
 # The voice harness writes its files for every input: keep them in memory.
