@@ -5,10 +5,9 @@
 // that one input stays quick whatever its size.
 #include "fuzz/harnesses.h"
 
-#include <unistd.h>
+#include <stdlib.h>  // mkdtemp
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
