@@ -1,5 +1,6 @@
 #include "segments/phone.h"
 
+#include <charconv>
 #include <ostream>
 
 Phone::Phone(std::string_view token) {
@@ -30,13 +31,30 @@ void appendPhones(PhoneList& list, std::string_view text) {
   }
 }
 
+namespace {
+
+// Writes `value` exactly as "%g" does (6 significant digits), which is how a
+// stream with default settings writes a double, without the stream's locale
+// machinery: number formatting is most of the writer's time.
+std::ostream& writeNumber(std::ostream& out, double value) {
+  char buffer[32];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                           std::chars_format::general, 6).ptr;
+  return out.write(buffer, end - buffer);
+}
+
+}  // namespace
+
 std::ostream& operator<<(std::ostream& out, const PitchPoint& point) {
-  return out << '(' << point.position << ", " << point.frequency << ')';
+  out << '(';
+  writeNumber(out, point.position) << ", ";
+  return writeNumber(out, point.frequency) << ')';
 }
 
 std::ostream& operator<<(std::ostream& out, const Phone& phone) {
   if (!phone.marks.empty()) out << "; Proso " << phone.marks << '\n';
-  out << phone.name << ' ' << phone.duration << ' ';
+  out << phone.name << ' ';
+  writeNumber(out, phone.duration) << ' ';
   for (const PitchPoint& point : phone.pitch) out << point << ' ';
   return out << ' ';
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,27 @@ TEST(PhoneWriter, NumbersUseSixSignificantDigits) {
     Phone phone("x");
     phone.duration = c.value;
     EXPECT_EQ(written({phone}), std::string("x ") + c.text + "  \n");
+  }
+}
+
+// Every number reads as the C library's "%g" writes it, whatever its size.
+TEST(PhoneWriter, NumbersMatchPrintfG) {
+  std::vector<double> values = {0.0, -0.0, 0.5, 99999.95, 999999.5, 1e-4, 9.999995e-5,
+                                1e300, -1e-300, 5e-324, 1.0 / 0.0, -1.0 / 0.0};
+  double x = 1.0;
+  for (int i = 0; i < 2000; ++i) {
+    x = x * 1.37 + 0.013;
+    if (x > 1e12) x /= 1e13;
+    values.push_back(i % 2 ? x : -x / 97);
+  }
+  for (double value : values) {
+    Phone phone("x");
+    phone.duration = value;
+    phone.pitch = {{value, value}};
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%g", value);
+    std::string number = expected;
+    ASSERT_EQ(written({phone}), "x " + number + " (" + number + ", " + number + ")  \n");
   }
 }
 
