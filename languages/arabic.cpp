@@ -48,33 +48,7 @@ constexpr std::array<bool, 256> kSeparators = [] {
 }  // namespace
 
 void SpeakArabic::tokenize(WordList& words, std::string_view text) const {
-  text = text.substr(0, text.find('\0'));
-  auto separator = [&](size_t i) {
-    return kSeparators[static_cast<unsigned char>(text[i])];
-  };
-  auto skipSeparators = [&](size_t i) {
-    while (i < text.size() && separator(i)) ++i;
-    return i;
-  };
-  auto skipWord = [&](size_t i) {
-    while (i < text.size() && !separator(i)) ++i;
-    return i;
-  };
-  size_t i = skipSeparators(0);
-  while (i < text.size()) {
-    std::string_view tag;
-    if (text[i] == '\\') {
-      size_t start = i + 1;
-      i = skipWord(start);
-      tag = text.substr(start, i - start);
-      i = skipSeparators(i);
-      if (i == text.size()) return;  // a tag without a word is dropped
-    }
-    size_t start = i;
-    i = skipWord(start);
-    words.emplace_back(text.substr(start, i - start), tag);
-    i = skipSeparators(i);
-  }
+  splitWords(words, text, {kSeparators, /*lowerCase=*/false, /*splitDigitRuns=*/false});
 }
 
 double SpeakArabic::segmentRules(PhoneList& phones) const {

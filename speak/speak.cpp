@@ -45,9 +45,13 @@ bool openForReading(std::ifstream& file, const std::string& path) {
 }  // namespace
 
 void Speak::tokenize(WordList& words, std::string_view text) const {
+  splitWords(words, text, {kBaseSeparators, /*lowerCase=*/true, /*splitDigitRuns=*/true});
+}
+
+void Speak::splitWords(WordList& words, std::string_view text, const WordRules& rules) {
   text = text.substr(0, text.find('\0'));
   auto separator = [&](size_t i) {
-    return kBaseSeparators[static_cast<unsigned char>(text[i])];
+    return rules.separators[static_cast<unsigned char>(text[i])];
   };
   size_t i = 0;
   while (true) {
@@ -60,12 +64,15 @@ void Speak::tokenize(WordList& words, std::string_view text) const {
     }
     while (i < text.size() && separator(i)) ++i;
     if (i == text.size()) return;  // a tag without a word is dropped
-    // A word is a run of digits or a run of other word bytes, never both.
+    // With split digit runs, a word is a run of digits or a run of other
+    // word bytes, never both.
     bool digits = isDigit(text[i]);
     std::string word;
-    while (i < text.size() && !separator(i) && isDigit(text[i]) == digits) {
+    while (i < text.size() && !separator(i) &&
+           (!rules.splitDigitRuns || isDigit(text[i]) == digits)) {
       char c = text[i++];
-      word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      bool capital = c >= 'A' && c <= 'Z';
+      word += rules.lowerCase && capital ? static_cast<char>(c - 'A' + 'a') : c;
     }
     words.emplace_back(std::move(word), std::move(tag));
   }

@@ -8,6 +8,7 @@
 // durations and pitch targets.
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -48,6 +49,16 @@ class Speak {
   void insertWord(Carrier& carrier, std::string_view field);
 
   const std::string& commandVariable() const { return commandVariable_; }
+
+  // How a language's tokenizer splits text into words and word tags.
+  struct WordRules {
+    const std::array<bool, 256>& separators;  // indexed by byte; NUL ends the text
+    bool lowerCase;       // ASCII A to Z become a to z
+    bool splitDigitRuns;  // a change between digit and non-digit ends a word
+  };
+  // Splits `text` by `rules`: each word may be preceded by a "\tag" token,
+  // which gives it its word tag; a tag without a word after it is dropped.
+  static void splitWords(WordList& words, std::string_view text, const WordRules& rules);
 
   std::unique_ptr<PhonemeTable> phonemeTable;
   std::unique_ptr<Lexicon> lexicon;
