@@ -10,7 +10,7 @@
 
 inline std::unique_ptr<Speak> loadDemoVoice() {
   auto open = [](const char* name) {
-    return std::ifstream(std::string(SPEAK_SOURCE_DIR "/voices/american/") + name);
+    return std::ifstream(std::string(SPEAK_SOURCE_DIR "/tests/fixtures/demo_american/") + name);
   };
   std::ifstream phonemes = open("phonemes"), lexicon = open("lexicon"),
                 model = open("letter2phone");

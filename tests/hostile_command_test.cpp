@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::string kVoice = "voices/american/voice";
-const std::string kCarrier = "voices/american/carrier.pho";  // two gaps
+const std::string kVoice = "tests/fixtures/demo_american/voice";
+const std::string kCarrier = "tests/fixtures/demo_american/carrier.pho";  // two gaps
 
 ProgramResult speakText(const std::string& command, const std::string& input) {
   return runProgram(SPEAK_TEXT_BINARY, {kVoice}, {{"SPEAK_AMERICAN", command}}, input);

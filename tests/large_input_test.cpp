@@ -23,7 +23,7 @@ std::string repeated(const std::string& part, size_t times) {
 
 TEST(LargeInput, WordsOf100000LettersInEveryDemoVoice) {
   // French converts right to left, the others left to right.
-  for (const char* voice : {"voices/american/voice", "voices/french/voice", "voices/arabic/voice"}) {
+  for (const char* voice : {"tests/fixtures/demo_american/voice", "voices/french/voice", "voices/arabic/voice"}) {
     SCOPED_TRACE(voice);
     std::unique_ptr<Speak> speak = initSpeak(voice);
     PhoneList phones;
@@ -65,7 +65,7 @@ TEST(LargeInput, CarrierOf100000Segments) {
   ASSERT_TRUE(loadPhoneFile(dir.write("carrier.pho", text), carrier.phones, carrier.markers));
   EXPECT_EQ(carrier.phones.size(), 100000u);
   ASSERT_EQ(carrier.markers, 100);
-  std::unique_ptr<Speak> speak = initSpeak("voices/american/voice");
+  std::unique_ptr<Speak> speak = initSpeak("tests/fixtures/demo_american/voice");
   while (carrier.markers > 0) speak->insertWord(carrier, "bed");  // b eh d
   EXPECT_EQ(carrier.phones.size(), 100000u - 100 + 300);
 }

@@ -55,7 +55,7 @@ TEST(PhoneticPlot, ReportsWrongArgumentsAndInput) {
 TEST(PhoneticPlot, DrawsWhatSpeakTextSends) {
   ScratchDir dir;
   std::string command = kPlot + " -o " + dir.file("last.svg");
-  ProgramResult result = runProgram(SPEAK_TEXT_BINARY, {"voices/american/voice"},
+  ProgramResult result = runProgram(SPEAK_TEXT_BINARY, {"tests/fixtures/demo_american/voice"},
                                     {{"SPEAK_AMERICAN", command}}, "hello world\n");
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.err.rfind("; Target hello world\n", 0), 0u) << result.err;

@@ -11,7 +11,7 @@
 namespace {
 
 const std::string kBinary = SPEAK_CARRIER_BINARY;
-const std::string kVoice = "voices/american/voice";
+const std::string kVoice = "tests/fixtures/demo_american/voice";
 const char* kPrompt0 = "Please enter field number 0 :";
 const char* kPrompt1 = "Please enter field number 1 :";
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kVoice = "voices/american/voice";
+const std::string kVoice = "tests/fixtures/demo_american/voice";
 const std::string kVariable = "SPEAK_AMERICAN";
 
 ProgramResult speakText(const std::vector<std::string>& args,
@@ -57,10 +57,10 @@ TEST(SpeakText, LoadingErrorsAreFatalWithStatus255) {
   ScratchDir dir;
   const struct { std::string voice; std::string message; } kCases[] = {
       {dir.file("absent"), "Speak initialization fails: " + dir.file("absent") + "\n"},
-      {dir.write("bad_language", "english\nvoices/american/phonemes\nvoices/american/lexicon\n"
-                                 "voices/american/letter2phone\nX\n"),
+      {dir.write("bad_language", "english\ntests/fixtures/demo_american/phonemes\ntests/fixtures/demo_american/lexicon\n"
+                                 "tests/fixtures/demo_american/letter2phone\nX\n"),
        "Unknown language english\n"},
-      {dir.write("missing_lexicon", "American\nvoices/american/phonemes\nnone/lexicon\nnone/l2p\nX\n"),
+      {dir.write("missing_lexicon", "American\ntests/fixtures/demo_american/phonemes\nnone/lexicon\nnone/l2p\nX\n"),
        "Speak initialization fails: none/lexicon\n"},
   };
   for (const auto& c : kCases) {
@@ -140,7 +140,7 @@ TEST(SpeakText, CommandsThatFailOrDoNotReadDoNotStopTheLoop) {
 // Dutch and Spanish voices use the American model: same data, same bytes.
 TEST(SpeakText, GoldenUtterances) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
-      {"voices/american/voice", "SPEAK_AMERICAN", "american"},
+      {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
       {"tests/fixtures/dutch.voice", "SPEAK_AMERICAN", "american"},
       {"tests/fixtures/spanish.voice", "SPEAK_AMERICAN", "american"},
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
@@ -162,8 +162,8 @@ TEST(SpeakText, GoldenUtterances) {
 TEST(SpeakText, PhoneMissingFromTheTableIsFatal) {
   ScratchDir dir;
   std::string lexicon = dir.write("lexicon", "hello hh ah l ow1\nbad q9 ah\n");
-  std::string voice = dir.write("voice", "American\nvoices/american/phonemes\n" + lexicon +
-                                             "\nvoices/american/letter2phone\nSPEAK_AMERICAN\n");
+  std::string voice = dir.write("voice", "American\ntests/fixtures/demo_american/phonemes\n" + lexicon +
+                                             "\ntests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n");
   ProgramResult r = speakText({voice}, "cat > " + dir.file("received"), "hello\nbad\nhello\n");
   EXPECT_EQ(r.status, 255);
   EXPECT_EQ(r.out, "Wait while loading data\nReady:\n");
