@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 
 struct PhonemeInfo {
   double baseDuration = 0;  // ms before any lengthening
@@ -22,6 +23,7 @@ class PhonemeTable {
   // True when the phoneme's feature letters contain `letter`.
   bool hasFeature(const std::string& name, char letter) const;
   const PhonemeInfo& timing(const std::string& name) const;
+  bool contains(std::string_view name) const { return rows_.find(name) != rows_.end(); }
   size_t size() const { return rows_.size(); }
 
  private:

@@ -1,0 +1,200 @@
+// letter2phone_train: trains a letter-to-phone model from a pronouncing
+// dictionary.
+//
+//   letter2phone_train [options] DICTIONARY MODEL
+//
+// The dictionary is a lexicon file (word, one space, phones). Its words are
+// aligned letter by letter with their phones, one decision tree is grown over
+// the aligned letters, and the tree is written to MODEL in the model format
+// the voices load. Progress goes to standard error.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "segments/phone.h"
+#include "speak/fatal.h"
+#include "speak/phoneme_table.h"
+#include "tools/train/align.h"
+#include "tools/train/dictionary.h"
+#include "tools/train/grow.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: letter2phone_train [options] DICTIONARY MODEL\n"
+    "  --holdout N        leave out entries N, 2N, 3N, ... (the test words); 0 keeps all [0]\n"
+    "  --direction rl|lr  convert right to left or left to right [rl]\n"
+    "  --left N           letters of left context [5]\n"
+    "  --right N          letters of right context [4]\n"
+    "  --feedback N       labels fed back from the letters converted before [4]\n"
+    "  --criterion ratio|gain  choose questions by gain ratio or information gain [ratio]\n"
+    "  --min-split N      nodes with fewer samples become leaves [2]\n"
+    "  --min-case N       values seen fewer times fall to the switch's default [1]\n"
+    "  --default-from N   values seen at most N times choose the default label [3]\n"
+    "  --prune X          a subtree must save X training errors per leaf [0]\n"
+    "  --align-rounds N   expectation-maximisation rounds per alignment stage [8]\n"
+    "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
+    "  --alignments FILE  also write each word's letters with their labels to FILE\n"
+    "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n";
+
+struct Arguments {
+  int holdout = 0;
+  TreeOptions tree;
+  AlignOptions align;
+  std::string phonemes, alignments, dictionary, model;
+};
+
+int number(const std::string& text, int low) {
+  char* end = nullptr;
+  long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < low || value > 1000000)
+    fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+  return static_cast<int>(value);
+}
+
+Arguments parseArguments(int argc, char** argv) {
+  Arguments a;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    if (option.rfind("--", 0) != 0) {
+      files.push_back(option);
+      continue;
+    }
+    if (i + 1 >= argc) fatal(1, "%s needs a value\n%s", option.c_str(), kUsage);
+    std::string value = argv[++i];
+    if (option == "--holdout") a.holdout = number(value, 0);
+    else if (option == "--left") a.tree.left = number(value, 0);
+    else if (option == "--right") a.tree.right = number(value, 0);
+    else if (option == "--feedback") a.tree.feedback = number(value, 0);
+    else if (option == "--min-split") a.tree.minSplit = number(value, 1);
+    else if (option == "--min-case") a.tree.minCase = number(value, 1);
+    else if (option == "--min-pair") a.align.minPairCount = number(value, 0);
+    else if (option == "--default-from") a.tree.defaultFrom = number(value, 0);
+    else if (option == "--align-rounds") a.align.iterations = number(value, 1);
+    else if (option == "--phonemes") a.phonemes = value;
+    else if (option == "--alignments") a.alignments = value;
+    else if (option == "--prune") {
+      char* end = nullptr;
+      a.tree.pruneCost = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(a.tree.pruneCost >= 0 && a.tree.pruneCost < 1e6))
+        fatal(1, "Not a valid cost: %s\n%s", value.c_str(), kUsage);
+    } else if (option == "--direction" && (value == "rl" || value == "lr")) {
+      a.tree.rightToLeft = value == "rl";
+    } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
+      a.tree.gainRatio = value == "ratio";
+    } else {
+      fatal(1, "Unknown option or value: %s %s\n%s", option.c_str(), value.c_str(), kUsage);
+    }
+  }
+  if (files.size() != 2) fatal(1, "%s", kUsage);
+  a.dictionary = files[0];
+  a.model = files[1];
+  return a;
+}
+
+void say(const std::string& text) {
+  std::fprintf(stderr, "[%5.1f s] %s\n", double(std::clock()) / CLOCKS_PER_SEC, text.c_str());
+}
+
+// Entries the model format cannot carry: letters that would end or open a
+// switch or split a word, phones that are the empty label or hold a "+".
+bool expressible(const DictionaryEntry& entry) {
+  for (unsigned char c : entry.word)
+    if (c <= ' ' || c == '[' || c == ']' || c == 127) return false;
+  for (const std::string& phone : entry.phones)
+    if (phone == "_" || phone.find_first_of("+[]") != std::string::npos) return false;
+  return true;
+}
+
+// Every phone a label names must be in the voice's phoneme table, or speaking
+// a word the model converts would stop with "Unknown Phoneme".
+void checkPhones(const std::string& tableFile, const std::set<std::string>& labels) {
+  std::ifstream in(tableFile);
+  if (!in) fatal(-1, "Cannot open phoneme table %s\n", tableFile.c_str());
+  PhonemeTable table(in);
+  for (const std::string& label : labels) {
+    if (label == "_") continue;
+    for (size_t start = 0; start <= label.size();) {
+      size_t plus = std::min(label.find('+', start), label.size());
+      Phone phone(std::string_view(label).substr(start, plus - start));
+      if (!table.contains(phone.name))
+        fatal(-1, "The model can give the phone %s (label %s), which %s lacks\n",
+              phone.name.c_str(), label.c_str(), tableFile.c_str());
+      start = plus + 1;
+    }
+  }
+}
+
+// One word a line: the word, then "letter:label" for each letter.
+void writeAlignments(const std::string& file, const std::vector<AlignedWord>& words) {
+  std::ofstream out(file);
+  for (const AlignedWord& word : words) {
+    out << word.word;
+    for (size_t i = 0; i < word.word.size(); ++i) out << ' ' << word.word[i] << ':' << word.labels[i];
+    out << '\n';
+  }
+  out.close();
+  if (!out) fatal(-1, "Cannot write %s\n", file.c_str());
+}
+
+int run(int argc, char** argv) {
+  Arguments a = parseArguments(argc, argv);
+  std::ifstream in(a.dictionary);
+  if (!in) fatal(-1, "Cannot open dictionary %s\n", a.dictionary.c_str());
+  Dictionary dictionary = readDictionary(in);
+  Split split = splitHoldout(dictionary.entries, a.holdout);
+  say("read " + std::to_string(dictionary.entries.size()) + " entries (" +
+      std::to_string(dictionary.duplicates) + " repeated words dropped), training on " +
+      std::to_string(split.train.size()) + ", holding out " + std::to_string(split.test.size()));
+
+  std::vector<DictionaryEntry> usable;
+  long inexpressible = 0;
+  for (DictionaryEntry& entry : split.train)
+    expressible(entry) ? usable.push_back(std::move(entry)) : void(++inexpressible);
+  Aligner aligner(usable, a.align);
+  std::vector<AlignedWord> aligned;
+  std::set<std::string> labels;
+  long unaligned = 0;
+  for (const DictionaryEntry& entry : usable) {
+    auto word = aligner.align(entry);
+    if (!word) {
+      ++unaligned;
+      continue;
+    }
+    labels.insert(word->begin(), word->end());
+    aligned.push_back({entry.word, std::move(*word)});
+  }
+  say("aligned " + std::to_string(aligned.size()) + " words into " +
+      std::to_string(labels.size()) + " labels; skipped " + std::to_string(inexpressible) +
+      " the model format cannot hold and " + std::to_string(unaligned) +
+      " with more than two phones a letter");
+  if (!a.alignments.empty()) writeAlignments(a.alignments, aligned);
+  if (aligned.empty()) fatal(-1, "No word of %s can be trained on\n", a.dictionary.c_str());
+  if (!a.phonemes.empty()) checkPhones(a.phonemes, labels);
+
+  TrainedTree tree = growTree(aligned, a.tree, say);
+  say("grew " + std::to_string(tree.switches) + " switches over " + std::to_string(tree.samples) +
+      " letters, " + std::to_string(tree.trainingErrors) + " training errors");
+
+  std::ofstream out(a.model);
+  writeModel(out, tree, a.tree,
+             {"Letter-to-phone model trained by letter2phone_train on " +
+                  std::to_string(aligned.size()) + " words.",
+              "Settings: " + attributeLine(a.tree) + (a.tree.gainRatio ? " gain ratio" : " gain") +
+                  ", min-split " + std::to_string(a.tree.minSplit) + ", min-case " +
+                  std::to_string(a.tree.minCase) + ", prune " + std::to_string(a.tree.pruneCost) +
+                  ", holdout " + std::to_string(a.holdout) + "."});
+  out.close();
+  if (!out) fatal(-1, "Cannot write %s\n", a.model.c_str());
+  say("wrote " + a.model);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return runReportingFatal(run, argc, argv); }
