@@ -13,6 +13,8 @@ DESTDIR="$scratch/stage" "$cmake" --install "$build" --prefix /usr >/dev/null ||
   fail "staged install failed"
 voices=/usr/share/speakfront/voices
 expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
+[ "$(sed -n 6p "$scratch/stage$voices/american/voice")" = "numbers english" ] ||
+  fail "the installed American voice lost its line numbers english"
 [ -x "$scratch/stage/usr/bin/speak_text" ] || fail "no usr/bin/speak_text"
 if [ "$manpages" = yes ]; then
   for page in man1/speak_text.1.gz man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do

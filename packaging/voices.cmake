@@ -3,7 +3,8 @@
 #
 # The data files and example carriers (*.pho) are copied as they are. The description is not: the script
 # made from install_voice.cmake.in writes it at install time, naming the data
-# files by their absolute installed paths.
+# files by their absolute installed paths and keeping the lines after the
+# fifth (the number reader option) as they are.
 
 # Reads a voice description and checks that its data files lie in its folder,
 # which is what lets the installed description name them by base name.
@@ -11,11 +12,15 @@ function(speak_install_voice voice_folder)
   get_filename_component(name "${voice_folder}" NAME)
   set(description "${voice_folder}/voice")
   file(READ "${description}" text)
-  if(NOT text MATCHES "^([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)")
+  if(NOT text MATCHES "^([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)\n?(.*)")
     message(FATAL_ERROR "${description}: a voice description needs five lines")
   endif()
   set(SPEAK_VOICE_LANGUAGE "${CMAKE_MATCH_1}")
   set(SPEAK_VOICE_VARIABLE "${CMAKE_MATCH_5}")
+  # Escaped to sit inside a quoted argument of the install script.
+  string(REPLACE "\\" "\\\\" SPEAK_VOICE_MORE_LINES "${CMAKE_MATCH_6}")
+  string(REPLACE "\"" "\\\"" SPEAK_VOICE_MORE_LINES "${SPEAK_VOICE_MORE_LINES}")
+  string(REPLACE "$" "\\$" SPEAK_VOICE_MORE_LINES "${SPEAK_VOICE_MORE_LINES}")
   set(data_lines "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_4}")
   set(SPEAK_VOICE_FILES "")
   foreach(path IN LISTS data_lines)

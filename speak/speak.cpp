@@ -89,9 +89,18 @@ void Speak::textToPhones(PhoneList& phones, std::string_view text) {
   tokenize(words, text);
   for (const auto& [word, tag] : words) {
     if (lexicon->lookup(word, phones)) continue;
+    if (numberReader_ == NumberReader::english && isDigitWord(word)) {
+      for (std::string_view number : digitsToWords(word)) wordToPhones(phones, number, tag);
+      continue;
+    }
     std::string_view extra = tag;
     letterToPhone->convert(phones, word, &extra);
   }
+}
+
+void Speak::wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag) {
+  if (lexicon->lookup(word, phones)) return;
+  letterToPhone->convert(phones, word, &tag);
 }
 
 void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
@@ -120,9 +129,9 @@ std::unique_ptr<Speak> initSpeak(const std::string& path) {
   if (!openForReading(description, path)) {
     fatal(-1, "Speak initialization fails: %s\n", path.c_str());
   }
-  // Only the first five lines count; a missing line reads as empty. Nothing is
+  // Only the first six lines count; a missing line reads as empty. Nothing is
   // trimmed, so a carriage return stays part of the value.
-  std::array<std::string, 5> lines;
+  std::array<std::string, 6> lines;
   for (std::string& line : lines) std::getline(description, line);
   description.close();
 
@@ -132,5 +141,9 @@ std::unique_ptr<Speak> initSpeak(const std::string& path) {
       fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
     }
   }
-  return makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);
+  std::unique_ptr<Speak> speak = makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);
+  // Lines after the fifth were once ignored whatever they held, so only this
+  // exact text turns the reader on, and any other sixth line is still ignored.
+  if (lines[5] == "numbers english") speak->setNumberReader(NumberReader::english);
+  return speak;
 }

@@ -1,11 +1,13 @@
 // A voice: phoneme table, lexicon, letter-to-phone converter and language.
 //
 // `initSpeak` reads a five-line voice description (language, phoneme table,
-// lexicon, letter-to-phone model, command variable) and builds the language
-// class named on its first line. `speak` turns one text into segments:
-// `tokenize` splits it into words and tags, each word comes from the lexicon
-// or the converter, then `segmentRules` sets prosody marks and `prosody` sets
-// durations and pitch targets.
+// lexicon, letter-to-phone model, command variable), with an optional sixth
+// line that turns on a number reader, and builds the language class named on
+// its first line. `speak` turns one text into segments: `tokenize` splits it
+// into words and tags, each word comes from the lexicon or the converter (a
+// digit word, with a number reader on, as its number words), then
+// `segmentRules` sets prosody marks and `prosody` sets durations and pitch
+// targets.
 #pragma once
 
 #include <array>
@@ -20,6 +22,7 @@
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "speak/lexicon.h"
+#include "speak/numbers.h"
 #include "speak/phoneme_table.h"
 
 // (word, word tag) pairs in text order.
@@ -49,6 +52,10 @@ class Speak {
   void insertWord(Carrier& carrier, std::string_view field);
 
   const std::string& commandVariable() const { return commandVariable_; }
+  // With a reader on, a digit word the lexicon lacks is spoken as the
+  // reader's number words, each one looked up or converted with the digit
+  // word's tag. Off by default.
+  void setNumberReader(NumberReader reader) { numberReader_ = reader; }
 
   // How a language's tokenizer splits text into words and word tags.
   struct WordRules {
@@ -65,7 +72,11 @@ class Speak {
   std::unique_ptr<Letter2Phone> letterToPhone;
 
  private:
+  // Appends the phones of one word: from the lexicon, else converted.
+  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
+
   std::string commandVariable_;
+  NumberReader numberReader_ = NumberReader::none;
 };
 
 // Builds the language class named `language`; fatal when it is unknown.
