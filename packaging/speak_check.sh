@@ -30,5 +30,5 @@ speak_hello() {
 Ready:" ] || fail "unexpected standard output: $out"
   [ "$(head -n 1 "$3/received")" = "; Target hello" ] ||
     fail "the command received: $(cat "$3/received")"
-  grep -q '^hh ' "$3/received" || fail "no phones from the lexicon: $(cat "$3/received")"
+  grep -q '^h ' "$3/received" || fail "no phones from the lexicon: $(cat "$3/received")"
 }
