@@ -138,13 +138,16 @@ check_summary() {
 # by MRPA phone name; each row: SAMPA name, MRPA name, inherent, minimum,
 # features. The MRPA names are mapped by their definitions in Festival's
 # mrpa_phones.scm: uh is the vowel of "cup", u of "put", uu of "boot", @@ of
-# "bird", oo of "saw", aa of "father", ou of "go".
+# "bird", oo of "saw", aa of "father", ou of "go". Three rows follow Klatt's
+# own ARPAbet rows instead, because the file's u, uu and uh rows do not match
+# those names: V is Klatt's AH (140, 60), U his UH (160, 60) and u his UW
+# (210, 70).
 readonly KLATT_DURATIONS='
 _   #   100 100
 A   aa  240 100 V
 {   a   230  80 V
 @   @   120  60 V
-V   uh  160  60 V
+V   uh  140  60 V
 O   oo  240 130 V
 aU  au  240 100 V
 AI  ai  250 150 V
@@ -155,8 +158,8 @@ I   i   135  40 V
 i   ii  155  55 V
 @U  ou  220  80 V
 OI  oi  280 150 V
-U   u   210  70 V
-u   uu  230 150 V
+U   u   160  60 V
+u   uu  210  70 V
 b   b    85  60 Z
 tS  ch   70  50
 d   d    75  50 Z
