@@ -82,9 +82,11 @@ while IFS='|' read -r name full start; do
   n=$((n + 1))
   echo "Measuring $name" >&2
   hyperfine --shell=sh --warmup 1 --min-runs 3 --max-runs 10 --style none \
-    --export-json "$work/full$n.json" "$full" >/dev/null
+    --export-json "$work/full$n.json" "$full" >"$work/hyperfine.log" 2>&1 ||
+    { cat "$work/hyperfine.log"; exit 1; }
   hyperfine --shell=sh --warmup 1 --min-runs 5 --max-runs 20 --style none \
-    --export-json "$work/start$n.json" "$start" >/dev/null
+    --export-json "$work/start$n.json" "$start" >"$work/hyperfine.log" 2>&1 ||
+    { cat "$work/hyperfine.log"; exit 1; }
   /usr/bin/time -v sh -c "$full" 2>"$work/time$n.txt" >/dev/null
   printf '%s\n' "$name" >"$work/name$n"
 done <"$work/cases"
