@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -103,6 +108,38 @@ TEST(PhoneWriter, NumbersMatchPrintfG) {
     std::snprintf(expected, sizeof expected, "%g", value);
     std::string number = expected;
     ASSERT_EQ(written({phone}), "x " + number + " (" + number + ", " + number + ")  \n");
+  }
+}
+
+// The writer against a default stream, which writes doubles as "%g" does,
+// on random values of every magnitude and on values that round at the
+// sixth significant digit, in both directions and across a power of ten.
+TEST(PhoneWriter, NumbersMatchStreamOutputOnRandomValues) {
+  std::vector<double> values = {-0.0, 1.234565, 1.234575, 9.999995, 9.9999949, 0.00012345650,
+                                123456.5, 999999.4, 999999.5, 1e-5, 9.9999951e-5, 1e16,
+                                std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min()};
+  std::mt19937_64 random(42);
+  std::uniform_int_distribution<uint64_t> bits;
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  for (int i = 0; i < 20000; ++i) {
+    uint64_t pattern = bits(random);
+    double raw;
+    std::memcpy(&raw, &pattern, sizeof raw);
+    if (std::isfinite(raw)) values.push_back(raw);
+    values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+    values.push_back(std::round(unit(random) * 1e7) / 10);  // ends in 5 often: ties at the 6th digit
+  }
+  for (double value : values) {
+    Phone phone("x");
+    phone.duration = value;
+    phone.pitch = {{value, -value}};
+    std::ostringstream plain, negated;
+    plain << value;
+    negated << -value;
+    ASSERT_EQ(written({phone}), "x " + plain.str() + " (" + plain.str() + ", " + negated.str() + ")  \n")
+        << std::hexfloat << value;
   }
 }
 

@@ -1,10 +1,14 @@
 // Reading, evaluating, sizing and destroying decision trees.
 //
-// A tree is read word by word with the stream's own word extraction, so words
-// of any length are read whole. Nested switches are kept on a stack of open
-// switches rather than read by recursion; likewise evaluation steps down in a
-// loop and destruction detaches children into a work list, so the depth of
-// the call stack never depends on the depth of the tree.
+// A tree is read word by word straight from the stream's buffer: a word is
+// a run of bytes other than white space, of any length, and a feature
+// number reads as the stream would read an int. (The stream's own
+// extraction pays for a sentry and a locale lookup per word, which was most
+// of the time to load a large model.) Nested switches are kept on a stack of
+// open switches rather than read by recursion; likewise evaluation steps down
+// in a loop and destruction detaches children into a work list, so the depth
+// of the call stack never depends on the depth of the tree.
+#include <climits>
 #include <istream>
 
 #include "speak/fatal.h"
@@ -16,14 +20,71 @@ namespace {
   fatal(-1, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
 }
 
+// Words and numbers from a stream's buffer, stopping right after the last
+// character used, as the stream's extraction operators would.
+class TreeText {
+ public:
+  explicit TreeText(std::istream& in) : in_(in), buffer_(*in.rdbuf()) {}
+
+  // The next word, or false at the end of the input.
+  bool word(std::string& text) {
+    int c = skipSpace();
+    if (c == kEnd) return false;
+    text.clear();
+    do {
+      text += static_cast<char>(c);
+      buffer_.sbumpc();
+      c = buffer_.sgetc();
+    } while (c != kEnd && !isSpace(c));
+    if (c == kEnd) in_.setstate(std::ios::eofbit);
+    return true;
+  }
+
+  // A decimal int with an optional sign; false when none can be read or
+  // it is out of range.
+  bool number(int& value) {
+    int c = skipSpace();
+    bool negative = c == '-';
+    if (c == '-' || c == '+') c = next();
+    long long magnitude = 0;
+    bool digits = false;
+    for (; c >= '0' && c <= '9'; c = next()) {
+      digits = true;
+      if (magnitude <= INT_MAX + 1LL) magnitude = magnitude * 10 + (c - '0');
+    }
+    if (!digits || magnitude > (negative ? INT_MAX + 1LL : INT_MAX)) return false;
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+  }
+
+  // The next character after white space, not consumed; kEnd at the end.
+  int skipSpace() {
+    int c = buffer_.sgetc();
+    while (c != kEnd && isSpace(c)) c = next();
+    if (c == kEnd) in_.setstate(std::ios::eofbit);
+    return c;
+  }
+
+  int next() {
+    buffer_.sbumpc();
+    return buffer_.sgetc();
+  }
+
+ private:
+  static constexpr int kEnd = std::char_traits<char>::eof();
+  static bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+  std::istream& in_;
+  std::streambuf& buffer_;
+};
+
 // Reads a switch's feature number and default label.
-void readSwitchHead(std::istream& in, SwitchDecision& node) {
-  // A number that does not read as an integer is left as 0.
-  if (!(in >> node.feature) || node.feature == 0) {
+void readSwitchHead(TreeText& in, SwitchDecision& node) {
+  if (!in.number(node.feature) || node.feature == 0) {
     fatal(-1, "SwitchDecision: Ooops, didn't read a feature\n");
   }
   std::string word;
-  if (!(in >> word)) failUnbalanced();
+  if (!in.word(word)) failUnbalanced();
   node.defaultValue = intern(word);
 }
 
@@ -35,19 +96,20 @@ int TerminalDecision::size() const { return 1; }
 
 SwitchDecision::SwitchDecision() : feature(0), defaultValue(intern("")) {}
 
-SwitchDecision::SwitchDecision(std::istream& in) : SwitchDecision() {
+SwitchDecision::SwitchDecision(std::istream& stream) : SwitchDecision() {
+  TreeText in(stream);
   readSwitchHead(in, *this);
   std::vector<SwitchDecision*> open{this};  // innermost last
   std::string word;
   while (!open.empty()) {
     SwitchDecision& node = *open.back();
-    if (!(in >> word)) failUnbalanced();
+    if (!in.word(word)) failUnbalanced();
     if (word == "]") {
       open.pop_back();
       continue;
     }
     Symbol value = intern(word);
-    if (!(in >> word)) failUnbalanced();
+    if (!in.word(word)) failUnbalanced();
     if (word != "[") {
       node.cases.emplace_back(value, std::make_unique<TerminalDecision>(intern(word)));
       continue;
@@ -125,9 +187,8 @@ void forEachSwitch(const Decision& tree,
 }
 
 std::unique_ptr<SwitchDecision> readDecisionTree(std::istream& in) {
-  char bracket = 0;
-  if (!(in >> bracket) || bracket != '[') {
-    fatal(-1, "Decision tree: Ooops opening bracket\n");
-  }
+  TreeText text(in);
+  if (text.skipSpace() != '[') fatal(-1, "Decision tree: Ooops opening bracket\n");
+  text.next();
   return std::make_unique<SwitchDecision>(in);
 }

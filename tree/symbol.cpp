@@ -1,15 +1,25 @@
-// The process-wide symbol table: a node-based set, so the address of an
-// entry never changes and can serve as the symbol's identity. Entries are
-// only ever added.
-#include <set>
+// The process-wide symbol table: a node-based hash set, so the address of an
+// entry never changes and can serve as the symbol's identity, and interning
+// a word hashes it once instead of comparing it along a tree path. Entries
+// are only ever added.
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "tree/decision.h"
 
 namespace {
 
-std::set<std::string, std::less<>>& symbolTable() {
-  static std::set<std::string, std::less<>> table;
+// Hashes std::string and std::string_view alike, so lookups need no copy.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using SymbolTable = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+SymbolTable& symbolTable() {
+  static SymbolTable table;
   return table;
 }
 
