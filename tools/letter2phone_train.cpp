@@ -29,17 +29,22 @@ const char kUsage[] =
     "  --holdout N        leave out entries N, 2N, 3N, ... (the test words); 0 keeps all [0]\n"
     "  --direction rl|lr  convert right to left or left to right [rl]\n"
     "  --left N           letters of left context [5]\n"
-    "  --right N          letters of right context [4]\n"
+    "  --right N          letters of right context [3]\n"
     "  --feedback N       labels fed back from the letters converted before [4]\n"
     "  --criterion ratio|gain  choose questions by gain ratio or information gain [ratio]\n"
     "  --min-split N      nodes with fewer samples become leaves [2]\n"
     "  --min-case N       values seen fewer times fall to the switch's default [1]\n"
     "  --default-from N   values seen at most N times choose the default label [3]\n"
+    "  --unseen-penalty X gain lost per value seen only once, in node entropies [0.5]\n"
     "  --prune X          a subtree must save X training errors per leaf [0]\n"
     "  --align-rounds N   expectation-maximisation rounds per alignment stage [8]\n"
     "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
     "  --alignments FILE  also write each word's letters with their labels to FILE\n"
     "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n";
+
+// Letters of context and fed-back labels each; every one is a feature of
+// every training letter.
+constexpr int kMaxContext = 50;
 
 struct Arguments {
   int holdout = 0;
@@ -48,12 +53,20 @@ struct Arguments {
   std::string phonemes, alignments, dictionary, model;
 };
 
-int number(const std::string& text, int low) {
+int number(const std::string& text, int low, int high = 1000000) {
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < low || value > 1000000)
+  if (text.empty() || *end != '\0' || value < low || value > high)
     fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
   return static_cast<int>(value);
+}
+
+double decimal(const std::string& text) {
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(value >= 0 && value < 1e6))
+    fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+  return value;
 }
 
 Arguments parseArguments(int argc, char** argv) {
@@ -68,9 +81,9 @@ Arguments parseArguments(int argc, char** argv) {
     if (i + 1 >= argc) fatal(1, "%s needs a value\n%s", option.c_str(), kUsage);
     std::string value = argv[++i];
     if (option == "--holdout") a.holdout = number(value, 0);
-    else if (option == "--left") a.tree.left = number(value, 0);
-    else if (option == "--right") a.tree.right = number(value, 0);
-    else if (option == "--feedback") a.tree.feedback = number(value, 0);
+    else if (option == "--left") a.tree.left = number(value, 0, kMaxContext);
+    else if (option == "--right") a.tree.right = number(value, 0, kMaxContext);
+    else if (option == "--feedback") a.tree.feedback = number(value, 0, kMaxContext);
     else if (option == "--min-split") a.tree.minSplit = number(value, 1);
     else if (option == "--min-case") a.tree.minCase = number(value, 1);
     else if (option == "--min-pair") a.align.minPairCount = number(value, 0);
@@ -78,12 +91,9 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--align-rounds") a.align.iterations = number(value, 1);
     else if (option == "--phonemes") a.phonemes = value;
     else if (option == "--alignments") a.alignments = value;
-    else if (option == "--prune") {
-      char* end = nullptr;
-      a.tree.pruneCost = std::strtod(value.c_str(), &end);
-      if (value.empty() || *end != '\0' || !(a.tree.pruneCost >= 0 && a.tree.pruneCost < 1e6))
-        fatal(1, "Not a valid cost: %s\n%s", value.c_str(), kUsage);
-    } else if (option == "--direction" && (value == "rl" || value == "lr")) {
+    else if (option == "--prune") a.tree.pruneCost = decimal(value);
+    else if (option == "--unseen-penalty") a.tree.unseenPenalty = decimal(value);
+    else if (option == "--direction" && (value == "rl" || value == "lr")) {
       a.tree.rightToLeft = value == "rl";
     } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
       a.tree.gainRatio = value == "ratio";
@@ -95,6 +105,18 @@ Arguments parseArguments(int argc, char** argv) {
   a.dictionary = files[0];
   a.model = files[1];
   return a;
+}
+
+// The options that shaped the tree, for the model file's header.
+std::string settings(const Arguments& a) {
+  const TreeOptions& t = a.tree;
+  char text[300];
+  std::snprintf(text, sizeof text,
+                "%s, %s, min-split %d, min-case %d, default-from %d, unseen-penalty %g, "
+                "prune %g, holdout %d",
+                attributeLine(t).c_str(), t.gainRatio ? "gain ratio" : "gain", t.minSplit,
+                t.minCase, t.defaultFrom, t.unseenPenalty, t.pruneCost, a.holdout);
+  return text;
 }
 
 void say(const std::string& text) {
@@ -184,11 +206,8 @@ int run(int argc, char** argv) {
   std::ofstream out(a.model);
   writeModel(out, tree, a.tree,
              {"Letter-to-phone model trained by letter2phone_train on " +
-                  std::to_string(aligned.size()) + " words.",
-              "Settings: " + attributeLine(a.tree) + (a.tree.gainRatio ? " gain ratio" : " gain") +
-                  ", min-split " + std::to_string(a.tree.minSplit) + ", min-case " +
-                  std::to_string(a.tree.minCase) + ", prune " + std::to_string(a.tree.pruneCost) +
-                  ", holdout " + std::to_string(a.holdout) + "."});
+                  std::to_string(aligned.size()) + " words of " + a.dictionary + ".",
+              "Settings: " + settings(a) + "."});
   out.close();
   if (!out) fatal(-1, "Cannot write %s\n", a.model.c_str());
   say("wrote " + a.model);

@@ -115,8 +115,12 @@ std::pair<int, int> Grower::majority(int begin, int end) {
   return best;
 }
 
-// The feature to split on, or -1 when no feature tells the labels apart.
-// Gains are computed in units of n nats from the counts of (value, label).
+// The feature to split on, or -1 when no feature tells the labels apart:
+// the best gain ratio among the features with a positive gain. Gains are in
+// units of n nats, from the counts of (value, label) pairs. A value seen
+// only once at this node is a hint that the value of a new word will often
+// not be among the cases at all and fall to the default, so each such value
+// costs unseenPenalty times the node's entropy per sample.
 int Grower::bestFeature(int begin, int end) {
   const int n = end - begin;
   const size_t width = samples_.names.size();
@@ -129,7 +133,8 @@ int Grower::bestFeature(int begin, int end) {
   for (int label : touched_) labelTerm += xlogx_[labelCounts_[label]], labelCounts_[label] = 0;
   const double entropy = xlogx_[n] - labelTerm;
 
-  std::vector<double> gains(samples_.featureCount), splits(samples_.featureCount);
+  int best = -1;
+  double bestScore = 0;
   for (int f = 0; f < samples_.featureCount; ++f) {
     touched_.clear();
     touchedValues_.clear();
@@ -140,32 +145,18 @@ int Grower::bestFeature(int begin, int end) {
       if (valueCounts_[value]++ == 0) touchedValues_.push_back(value);
     }
     double cellTerm = 0, valueTerm = 0;
+    int singletons = 0;
     for (int cell : touched_) cellTerm += xlogx_[cells_[cell]], cells_[cell] = 0;
     for (int value : touchedValues_) {
+      singletons += valueCounts_[value] == 1;
       valueTerm += xlogx_[valueCounts_[value]], valueCounts_[value] = 0;
     }
-    gains[f] = entropy - (valueTerm - cellTerm);
-    splits[f] = xlogx_[n] - valueTerm;
-  }
-  int best = -1;
-  if (!options_.gainRatio) {
-    for (int f = 0; f < samples_.featureCount; ++f)
-      if (gains[f] > kEpsilon * n && (best < 0 || gains[f] > gains[best])) best = f;
-    return best;
-  }
-  // Gain ratio among the features whose gain is at least average, so that a
-  // feature with a tiny split cannot win on a tiny gain.
-  double sum = 0;
-  int useful = 0;
-  for (double g : gains)
-    if (g > kEpsilon * n) sum += g, ++useful;
-  if (useful == 0) return -1;
-  double average = sum / useful;
-  double bestRatio = -1;
-  for (int f = 0; f < samples_.featureCount; ++f) {
-    if (gains[f] <= kEpsilon * n || gains[f] < average - kEpsilon * n) continue;
-    double ratio = gains[f] / std::max(splits[f], kEpsilon);
-    if (ratio > bestRatio) bestRatio = ratio, best = f;
+    double gain = entropy - (valueTerm - cellTerm);
+    if (gain <= kEpsilon * n) continue;
+    gain -= options_.unseenPenalty * singletons * entropy / n;
+    double score = gain;
+    if (options_.gainRatio) score /= std::max(xlogx_[n] - valueTerm, kEpsilon);
+    if (best < 0 || score > bestScore) best = f, bestScore = score;
   }
   return best;
 }
