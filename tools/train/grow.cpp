@@ -243,14 +243,18 @@ int countSwitches(const TreeNode& node) {
   return count;
 }
 
-void writeNode(std::ostream& out, const TreeNode& node, const TrainedTree& tree, int depth) {
+// A switch and its leaf cases on one line; a nested switch starts a line of
+// its own. Indenting by depth would double the size of a large model.
+void writeNode(std::ostream& out, const TreeNode& node, const TrainedTree& tree) {
   out << "[ " << node.feature + 1 << ' ' << tree.names[node.label];
   for (const auto& [value, child] : node.cases) {
-    out << '\n' << std::string(depth + 1, ' ') << tree.names[value] << ' ';
-    if (child->feature < 0)
-      out << tree.names[child->label];
-    else
-      writeNode(out, *child, tree, depth + 1);
+    out << ' ' << tree.names[value];
+    if (child->feature < 0) {
+      out << ' ' << tree.names[child->label];
+    } else {
+      out << '\n';
+      writeNode(out, *child, tree);
+    }
   }
   out << " ]";
 }
@@ -286,6 +290,6 @@ void writeModel(std::ostream& out, const TrainedTree& tree, const TreeOptions& o
     out << "[ " << options.left + 1 << ' ' << tree.names[tree.root->label] << " ]\n";
     return;
   }
-  writeNode(out, *tree.root, tree, 0);
+  writeNode(out, *tree.root, tree);
   out << '\n';
 }
