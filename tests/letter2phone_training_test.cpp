@@ -124,7 +124,7 @@ TEST(Trainer, WritesTheModelFormat) {
   // Every letter gives the same label: the tree is a single switch.
   std::unique_ptr<Letter2Phone> model =
       trainAndLoad(dictionary("aa a a\na a\n"), options, &text);
-  EXPECT_EQ(text, "## test model\nLLLLLTRRRPPPP\n[ 6 a ]\n");
+  EXPECT_EQ(text, "## test model\nLLLLLTRRRPPPPP\n[ 6 a ]\n");
   EXPECT_EQ(converted(*model, "aaa"), "a a a");
   // Pairs and stress survive the round trip.
   model = trainAndLoad(dictionary(kSmallDictionary), options, &text);

@@ -30,12 +30,13 @@ const char kUsage[] =
     "  --direction rl|lr  convert right to left or left to right [rl]\n"
     "  --left N           letters of left context [5]\n"
     "  --right N          letters of right context [3]\n"
-    "  --feedback N       labels fed back from the letters converted before [4]\n"
+    "  --feedback N       labels fed back from the letters converted before [5]\n"
     "  --criterion ratio|gain  choose questions by gain ratio or information gain [ratio]\n"
     "  --min-split N      nodes with fewer samples become leaves [2]\n"
     "  --min-case N       values seen fewer times fall to the switch's default [1]\n"
-    "  --default-from N   values seen at most N times choose the default label [3]\n"
+    "  --default-from N   values seen at most N times choose the default label [10]\n"
     "  --unseen-penalty X gain lost per value seen only once, in node entropies [0.5]\n"
+    "  --distance-penalty X  divide a feature's score by 1 + X x its distance [0.3]\n"
     "  --prune X          a subtree must save X training errors per leaf [0]\n"
     "  --align-rounds N   expectation-maximisation rounds per alignment stage [8]\n"
     "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
@@ -93,6 +94,7 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--alignments") a.alignments = value;
     else if (option == "--prune") a.tree.pruneCost = decimal(value);
     else if (option == "--unseen-penalty") a.tree.unseenPenalty = decimal(value);
+    else if (option == "--distance-penalty") a.tree.distancePenalty = decimal(value);
     else if (option == "--direction" && (value == "rl" || value == "lr")) {
       a.tree.rightToLeft = value == "rl";
     } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
@@ -113,9 +115,10 @@ std::string settings(const Arguments& a) {
   char text[300];
   std::snprintf(text, sizeof text,
                 "%s, %s, min-split %d, min-case %d, default-from %d, unseen-penalty %g, "
-                "prune %g, holdout %d",
+                "distance-penalty %g, prune %g, holdout %d",
                 attributeLine(t).c_str(), t.gainRatio ? "gain ratio" : "gain", t.minSplit,
-                t.minCase, t.defaultFrom, t.unseenPenalty, t.pruneCost, a.holdout);
+                t.minCase, t.defaultFrom, t.unseenPenalty, t.distancePenalty, t.pruneCost,
+                a.holdout);
   return text;
 }
 

@@ -87,6 +87,7 @@ class Grower {
   int feature(int sample, int f) const { return samples_.features[size_t(sample) * samples_.featureCount + f]; }
   std::pair<int, int> majority(int begin, int end);
   int bestFeature(int begin, int end);
+  int distance(int f) const;
   int defaultLabel(const std::vector<Group>& groups, int fallback);
 
   const Samples& samples_;
@@ -115,8 +116,21 @@ std::pair<int, int> Grower::majority(int begin, int end) {
   return best;
 }
 
+// How far feature f looks from the letter being converted: letters by their
+// distance from it, fed-back labels by their age (1 for the latest).
+int Grower::distance(int f) const {
+  const int left = options_.left, right = options_.right;
+  if (f < left) return left - f;
+  if (f <= left + right) return f - left;
+  return f - left - right;
+}
+
 // The feature to split on, or -1 when no feature tells the labels apart:
-// the best gain ratio among the features with a positive gain. Gains are in
+// the best gain ratio among the features with a positive gain, each divided
+// by 1 + distancePenalty x its distance, so that near context is asked
+// before far context: far letters tell words apart more than they tell
+// sounds apart, and a new word's far letters are the likeliest to fall to a
+// switch's default. Gains are in
 // units of n nats, from the counts of (value, label) pairs. A value seen
 // only once at this node is a hint that the value of a new word will often
 // not be among the cases at all and fall to the default, so each such value
@@ -156,6 +170,7 @@ int Grower::bestFeature(int begin, int end) {
     gain -= options_.unseenPenalty * singletons * entropy / n;
     double score = gain;
     if (options_.gainRatio) score /= std::max(xlogx_[n] - valueTerm, kEpsilon);
+    score /= 1 + options_.distancePenalty * distance(f);
     if (best < 0 || score > bestScore) best = f, bestScore = score;
   }
   return best;
