@@ -9,7 +9,7 @@
 // the voices load. Progress goes to standard error.
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -122,8 +122,36 @@ std::string settings(const Arguments& a) {
   return text;
 }
 
+// The model is written to "MODEL.part", opened before the long work so that
+// an unwritable place is found at once, and renamed to MODEL only when
+// complete: a failed run leaves an earlier model as it was.
+class PartFile {
+ public:
+  explicit PartFile(std::string path) : path_(std::move(path)), part_(path_ + ".part") {
+    out.open(part_);
+    if (!out) fatal(-1, "Cannot write %s\n", part_.c_str());
+  }
+  ~PartFile() {
+    if (!committed_) std::remove(part_.c_str());
+  }
+  void commit() {
+    out.close();
+    if (!out || std::rename(part_.c_str(), path_.c_str()) != 0)
+      fatal(-1, "Cannot write %s\n", path_.c_str());
+    committed_ = true;
+  }
+  std::ofstream out;
+
+ private:
+  std::string path_, part_;
+  bool committed_ = false;
+};
+
+// Progress with the time since the start.
 void say(const std::string& text) {
-  std::fprintf(stderr, "[%5.1f s] %s\n", double(std::clock()) / CLOCKS_PER_SEC, text.c_str());
+  static const auto start = std::chrono::steady_clock::now();
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::fprintf(stderr, "[%5.1f s] %s\n", elapsed.count(), text.c_str());
 }
 
 // Entries the model format cannot carry: letters that would end or open a
@@ -169,6 +197,7 @@ void writeAlignments(const std::string& file, const std::vector<AlignedWord>& wo
 
 int run(int argc, char** argv) {
   Arguments a = parseArguments(argc, argv);
+  PartFile model(a.model);
   std::ifstream in(a.dictionary);
   if (!in) fatal(-1, "Cannot open dictionary %s\n", a.dictionary.c_str());
   Dictionary dictionary = readDictionary(in);
@@ -206,13 +235,11 @@ int run(int argc, char** argv) {
   say("grew " + std::to_string(tree.switches) + " switches over " + std::to_string(tree.samples) +
       " letters, " + std::to_string(tree.trainingErrors) + " training errors");
 
-  std::ofstream out(a.model);
-  writeModel(out, tree, a.tree,
+  writeModel(model.out, tree, a.tree,
              {"Letter-to-phone model trained by letter2phone_train on " +
                   std::to_string(aligned.size()) + " words of " + a.dictionary + ".",
               "Settings: " + settings(a) + "."});
-  out.close();
-  if (!out) fatal(-1, "Cannot write %s\n", a.model.c_str());
+  model.commit();
   say("wrote " + a.model);
   return 0;
 }

@@ -218,6 +218,12 @@ Grown Grower::grow(int begin, int end, int depth) {
   node->label = defaultLabel(groups, majorityLabel);
   Grown grown{nullptr, 0, 0};
   for (const Group& group : groups) {
+    if (group.size < options_.minCase) {
+      // Too rare for a case: the default answers for these samples.
+      for (int i = group.start; i < group.start + group.size; ++i)
+        grown.errors += samples_.labels[order_[i]] != node->label;
+      continue;
+    }
     Grown child = grow(group.start, group.start + group.size, depth + 1);
     grown.errors += child.errors;
     grown.leaves += child.leaves;
@@ -233,11 +239,11 @@ Grown Grower::grow(int begin, int end, int depth) {
 }
 
 // The majority label of the samples whose value was seen at most
-// defaultFrom times, or `fallback` when there are none.
+// defaultFrom times or gets no case, or `fallback` when there are none.
 int Grower::defaultLabel(const std::vector<Group>& groups, int fallback) {
   touched_.clear();
   for (const Group& group : groups) {
-    if (group.size > options_.defaultFrom) continue;
+    if (group.size > options_.defaultFrom && group.size >= options_.minCase) continue;
     for (int i = group.start; i < group.start + group.size; ++i) {
       int label = samples_.labels[order_[i]];
       if (labelCounts_[label]++ == 0) touched_.push_back(label);
