@@ -37,6 +37,7 @@ const char kUsage[] =
     "  --default-from N   values seen at most N times choose the default label [10]\n"
     "  --unseen-penalty X gain lost per value seen only once, in node entropies [0.5]\n"
     "  --distance-penalty X  divide a feature's score by 1 + X x its distance [0.3]\n"
+    "  --left-distance-penalty X  the same for letters to the left [0.15]\n"
     "  --prune X          a subtree must save X training errors per leaf [0]\n"
     "  --align-rounds N   expectation-maximisation rounds per alignment stage [8]\n"
     "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
@@ -95,6 +96,7 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--prune") a.tree.pruneCost = decimal(value);
     else if (option == "--unseen-penalty") a.tree.unseenPenalty = decimal(value);
     else if (option == "--distance-penalty") a.tree.distancePenalty = decimal(value);
+    else if (option == "--left-distance-penalty") a.tree.leftDistancePenalty = decimal(value);
     else if (option == "--direction" && (value == "rl" || value == "lr")) {
       a.tree.rightToLeft = value == "rl";
     } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
@@ -115,9 +117,9 @@ std::string settings(const Arguments& a) {
   char text[300];
   std::snprintf(text, sizeof text,
                 "%s, %s, min-split %d, min-case %d, default-from %d, unseen-penalty %g, "
-                "distance-penalty %g, prune %g, holdout %d",
+                "distance-penalty %g, left-distance-penalty %g, prune %g, holdout %d",
                 attributeLine(t).c_str(), t.gainRatio ? "gain ratio" : "gain", t.minSplit,
-                t.minCase, t.defaultFrom, t.unseenPenalty, t.distancePenalty, t.pruneCost,
+                t.minCase, t.defaultFrom, t.unseenPenalty, t.distancePenalty, t.leftDistancePenalty, t.pruneCost,
                 a.holdout);
   return text;
 }

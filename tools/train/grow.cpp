@@ -127,8 +127,9 @@ int Grower::distance(int f) const {
 
 // The feature to split on, or -1 when no feature tells the labels apart:
 // the best gain ratio among the features with a positive gain, each divided
-// by 1 + distancePenalty x its distance, so that near context is asked
-// before far context: far letters tell words apart more than they tell
+// by 1 + a penalty x its distance (leftDistancePenalty for letters to the
+// left, distancePenalty for the rest), so that near context is asked before
+// far context: far letters tell words apart more than they tell
 // sounds apart, and a new word's far letters are the likeliest to fall to a
 // switch's default. Gains are in
 // units of n nats, from the counts of (value, label) pairs. A value seen
@@ -170,7 +171,8 @@ int Grower::bestFeature(int begin, int end) {
     gain -= options_.unseenPenalty * singletons * entropy / n;
     double score = gain;
     if (options_.gainRatio) score /= std::max(xlogx_[n] - valueTerm, kEpsilon);
-    score /= 1 + options_.distancePenalty * distance(f);
+    double penalty = f < options_.left ? options_.leftDistancePenalty : options_.distancePenalty;
+    score /= 1 + penalty * distance(f);
     if (best < 0 || score > bestScore) best = f, bestScore = score;
   }
   return best;

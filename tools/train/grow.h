@@ -42,6 +42,7 @@ struct TreeOptions {
   int defaultFrom = 10;     // values seen at most this often vote for the default
   double unseenPenalty = 0.5;  // gain lost per value seen once, in node entropies
   double distancePenalty = 0.3;  // score divided by 1 + this x the feature's distance
+  double leftDistancePenalty = 0.15;  // the same for letters to the left
   double pruneCost = 0;     // training errors a leaf must save to be kept
   int maxDepth = 10000;     // the deepest nesting model files may have
 };
