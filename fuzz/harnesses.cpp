@@ -30,6 +30,9 @@
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
 #include "speak/utterance.h"
+#include "tools/train/align.h"
+#include "tools/train/dictionary.h"
+#include "tools/train/grow.h"
 #include "tree/decision.h"
 
 namespace {
@@ -376,6 +379,42 @@ void fuzzPlot(std::string_view input) {
 
 }  // namespace
 
+// A pronouncing dictionary, trained on as letter2phone_train does with a
+// small window: the model written must read back without error, and every
+// word it was trained on must convert.
+void fuzzTrain(std::string_view input) {
+  std::istringstream in{std::string(input)};
+  std::vector<DictionaryEntry> entries;
+  for (DictionaryEntry& entry : readDictionary(in).entries) {
+    if (!fitsModelFormat(entry) || entry.word.size() > 40) continue;
+    entries.push_back(std::move(entry));
+    if (entries.size() == kMaxLookups) break;
+  }
+  Aligner aligner(entries, AlignOptions{2, 1});
+  std::vector<AlignedWord> words;
+  for (const DictionaryEntry& entry : entries)
+    if (auto labels = aligner.align(entry)) words.push_back({entry.word, std::move(*labels)});
+  if (words.empty()) return;
+  TreeOptions options;
+  options.left = options.right = options.feedback = 2;
+  options.rightToLeft = !input.empty() && (input.back() & 1);
+  TrainedTree tree = growTree(words, options);
+  std::ostringstream model;
+  writeModel(model, tree, options, {"fuzz"});
+  std::istringstream text(model.str());
+  std::unique_ptr<Letter2Phone> converter;
+  try {
+    converter = readLetter2Phone(text);
+  } catch (const FatalError& error) {
+    check(false, "a trained model reads back");
+  }
+  for (const AlignedWord& word : words) {
+    PhoneList phones;
+    converter->convert(phones, word.word, nullptr);
+    for (const Phone& phone : phones) check(!phone.name.empty(), "labels name phones");
+  }
+}
+
 const Harness kHarnesses[] = {
     {"phonetic_file", fuzzPhoneticFile},
     {"decision_tree", fuzzDecisionTree},
@@ -387,6 +426,7 @@ const Harness kHarnesses[] = {
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"pipeline", fuzzPipeline},
     {"plot", fuzzPlot},
+    {"train", fuzzTrain},
 };
 const int kHarnessCount = std::size(kHarnesses);
 

@@ -156,16 +156,6 @@ void say(const std::string& text) {
   std::fprintf(stderr, "[%5.1f s] %s\n", elapsed.count(), text.c_str());
 }
 
-// Entries the model format cannot carry: letters that would end or open a
-// switch or split a word, phones that are the empty label or hold a "+".
-bool expressible(const DictionaryEntry& entry) {
-  for (unsigned char c : entry.word)
-    if (c <= ' ' || c == '[' || c == ']' || c == 127) return false;
-  for (const std::string& phone : entry.phones)
-    if (phone == "_" || phone.find_first_of("+[]") != std::string::npos) return false;
-  return true;
-}
-
 // Every phone a label names must be in the voice's phoneme table, or speaking
 // a word the model converts would stop with "Unknown Phoneme".
 void checkPhones(const std::string& tableFile, const std::set<std::string>& labels) {
@@ -211,7 +201,7 @@ int run(int argc, char** argv) {
   std::vector<DictionaryEntry> usable;
   long inexpressible = 0;
   for (DictionaryEntry& entry : split.train)
-    expressible(entry) ? usable.push_back(std::move(entry)) : void(++inexpressible);
+    fitsModelFormat(entry) ? usable.push_back(std::move(entry)) : void(++inexpressible);
   Aligner aligner(usable, a.align);
   std::vector<AlignedWord> aligned;
   std::set<std::string> labels;

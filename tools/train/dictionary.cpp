@@ -34,6 +34,15 @@ Dictionary readDictionary(std::istream& in) {
   return dictionary;
 }
 
+bool fitsModelFormat(const DictionaryEntry& entry) {
+  for (unsigned char c : entry.word)
+    if (c <= ' ' || c == '[' || c == ']' || c == 127) return false;
+  for (const std::string& phone : entry.phones)
+    if (phone == "_" || phone == "1" || phone.find_first_of("+[]") != std::string::npos)
+      return false;
+  return true;
+}
+
 Split splitHoldout(const std::vector<DictionaryEntry>& entries, int every) {
   Split split;
   for (size_t i = 0; i < entries.size(); ++i) {

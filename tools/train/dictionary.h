@@ -23,6 +23,12 @@ struct Dictionary {
 
 Dictionary readDictionary(std::istream& in);
 
+// False for an entry the model format cannot carry: a word holding a blank,
+// a control character, "[" or "]" (which would end or open a switch or split
+// a word), or a phone that is the empty label "_", holds "+", "[" or "]", or
+// is a lone "1" (a stress mark on no phone).
+bool fitsModelFormat(const DictionaryEntry& entry);
+
 // The standard split: with `every` = 10, entries 10, 20, 30, ... (counting
 // from 1 in file order) are held out for testing and the rest train.
 // `every` = 0 holds nothing out.
