@@ -249,6 +249,32 @@ TEST(Lexicon, ReadsEntries) {
   }
 }
 
+// Words of every length from 1 to 40 that share prefixes and suffixes:
+// each is found with its own pronunciation, and its prefixes, the word
+// with one byte more and a near twin are found only when they are entries.
+TEST(Lexicon, FindsEachOfManySimilarWords) {
+  std::string file;
+  std::vector<std::string> words;
+  for (int length = 1; length <= 40; ++length) {
+    for (char last : {'a', 'b', 'z'}) {
+      words.push_back(std::string(length - 1, 'x') + last);
+      file += words.back() + " p" + std::to_string(words.size()) + "\n";
+    }
+  }
+  std::istringstream in(file);
+  Lexicon lexicon(in);
+  EXPECT_EQ(lexicon.size(), words.size());
+  std::string pronunciation;
+  for (size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE(words[i]);
+    EXPECT_TRUE(lexicon.find(words[i], pronunciation));
+    EXPECT_EQ(pronunciation, "p" + std::to_string(i + 1));
+    EXPECT_FALSE(lexicon.find(words[i] + "a", pronunciation));
+    EXPECT_FALSE(lexicon.find(words[i].substr(1) + "c", pronunciation));
+    EXPECT_FALSE(lexicon.find("y" + words[i].substr(1), pronunciation));
+  }
+}
+
 TEST(Lexicon, LookupAppendsSegments) {
   std::istringstream in("# comment\nhello h E l o1\nthe \nx  y\tz1\n");
   Lexicon lexicon(in);
