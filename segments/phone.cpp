@@ -4,9 +4,10 @@
 // in one write: stream insertion pays for a sentry per item, and numbers
 // through the stream's locale machinery were most of the time to render.
 // Numbers come out as "%g" writes them (six significant digits, trailing
-// zeros dropped). Durations and pitch targets are nearly always between
-// 1e-4 and 1e6 with a clear sixth digit, and for those the digits are
-// worked out with one multiplication and one rounding; anything else
+// zeros dropped). Durations and pitch targets are nearly always whole
+// numbers, written as integers, or between 1e-4 and 1e6 with a clear sixth
+// digit, and for those the digits are worked out with one multiplication
+// and one rounding; anything else
 // (zero's sign, huge or tiny values, a seventh digit too close to a half to
 // round safely in double arithmetic) goes through std::to_chars, which is
 // exact.
@@ -88,9 +89,10 @@ char* writeSixDigits(char* at, double magnitude) {
 // settings writes a double; returns the end.
 char* writeNumber(char* at, char* end, double value) {
   double magnitude = std::fabs(value);
-  if (value == 0 && !std::signbit(value)) {
-    *at = '0';
-    return at + 1;
+  // Whole numbers, most pitch targets among them; -0 keeps its sign below.
+  bool negativeZero = value == 0 && std::signbit(value);
+  if (magnitude < 1e6 && magnitude == std::trunc(magnitude) && !negativeZero) {
+    return std::to_chars(at, end, static_cast<long>(value)).ptr;
   }
   if (magnitude >= 1e-4 && magnitude < 1e6) {
     char* digits = at + (value < 0 ? 1 : 0);

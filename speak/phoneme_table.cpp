@@ -5,6 +5,7 @@
 // would pass a quarter full, so lookups stay one or two probes.
 #include "speak/phoneme_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -64,20 +65,30 @@ PhonemeTable::PhonemeTable(std::istream& in) : rows_(16, kEmpty) {
     size_t slot = slotOf(name);
     if (rows_[slot] != kEmpty) continue;  // the first row of a name wins
     rows_[slot] = static_cast<int>(entries_.size());
-    Entry& entry = entries_.emplace_back(Entry{name, std::move(info), {}});
+    Entry& entry = entries_.emplace_back(Entry{keyOf(name), name, std::move(info), {}});
     for (char letter : entry.info.featureLetters) entry.features.set(static_cast<unsigned char>(letter));
     if (entries_.size() * 4 > rows_.size()) grow();
   }
 }
 
-// Linear probing over a hash of the name's bytes (FNV-1a: names are a few
-// bytes long); the table always has empty slots, so the walk ends.
+uint64_t PhonemeTable::keyOf(std::string_view name) {
+  uint64_t key = static_cast<uint64_t>(std::min<size_t>(name.size(), 255)) << 56;
+  for (size_t i = 0; i < std::min<size_t>(name.size(), 7); ++i) {
+    key |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  }
+  return key;
+}
+
+// Linear probing from a multiplicative hash of the key; the table always
+// has empty slots, so the walk ends. Only names longer than seven bytes
+// need their text compared.
 size_t PhonemeTable::slotOf(std::string_view name) const {
-  uint32_t hash = 2166136261u;
-  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  const uint64_t key = keyOf(name);
   const size_t mask = rows_.size() - 1;
-  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    if (rows_[slot] == kEmpty || entries_[rows_[slot]].name == name) return slot;
+  for (size_t slot = (key * 0x9E3779B97F4A7C15u) >> 40 & mask;; slot = (slot + 1) & mask) {
+    if (rows_[slot] == kEmpty) return slot;
+    const Entry& entry = entries_[rows_[slot]];
+    if (entry.key == key && (name.size() <= 7 || entry.name == name)) return slot;
   }
 }
 

@@ -204,6 +204,17 @@ TEST(PhonemeTable, AbsentPhonemesAreFatal) {
   }
 }
 
+TEST(PhonemeTable, NamesAlikeInTheirFirstBytesAreDistinct) {
+  std::istringstream in("abcdefg 1 0 V\nabcdefgh 2 0\nabcdefgi 3 0 Z\nabcdef 4 0\n");
+  PhonemeTable table(in);
+  const struct { const char* name; double base; } kRows[] = {
+      {"abcdefg", 1}, {"abcdefgh", 2}, {"abcdefgi", 3}, {"abcdef", 4}};
+  for (const auto& row : kRows) EXPECT_EQ(table.timing(row.name).baseDuration, row.base) << row.name;
+  EXPECT_TRUE(table.hasFeature("abcdefgi", 'Z'));
+  EXPECT_FALSE(table.hasFeature("abcdefgh", 'Z'));
+  for (const char* absent : {"abcdefgj", "abcde", "abcdefghi"}) EXPECT_FALSE(table.contains(absent)) << absent;
+}
+
 TEST(PhonemeTable, LongLinesAreReadWhole) {
   const std::string name(300, 'n');
   std::istringstream in("x 1 2 V\n" + name + " 3 4 " + std::string(1000, 'Z') + "\ny 5 6\n");
