@@ -5,6 +5,20 @@ fail() {
   exit 1
 }
 
+# expect_installed ROOT WHERE EXPECT_MANPAGES(yes|no): the programs, the
+# training tools and (when built) their manual pages are under ROOT/usr;
+# WHERE names the installation in messages.
+expect_installed() {
+  for program in speak_text speak_carrier phonetic_plot letter2phone_train letter2phone_eval; do
+    [ -x "$1/usr/bin/$program" ] || fail "no usr/bin/$program $2"
+  done
+  [ "$3" = yes ] || return 0
+  for page in man1/speak_text.1.gz man1/letter2phone_train.1.gz man1/letter2phone_eval.1.gz \
+              man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do
+    [ -f "$1/usr/share/man/$page" ] || fail "no usr/share/man/$page $2"
+  done
+}
+
 # expect_voice_paths DESCRIPTION FOLDER: lines 2 to 4 of the voice
 # description must name its data files in FOLDER by absolute path.
 expect_voice_paths() {

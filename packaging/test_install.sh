@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the build twice and checks the installed voice descriptions:
+# Installs the build twice and checks the installed voice descriptions (and
+# that the programs, tools and manual pages are there):
 #  - staged with DESTDIR for the prefix /usr, the description must name the
 #    final /usr paths, not the staging folder;
 #  - installed into a scratch prefix, speak_text must speak with the
@@ -15,12 +16,7 @@ voices=/usr/share/speakfront/voices
 expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
 [ "$(sed -n 6p "$scratch/stage$voices/american/voice")" = "numbers english" ] ||
   fail "the installed American voice lost its line numbers english"
-[ -x "$scratch/stage/usr/bin/speak_text" ] || fail "no usr/bin/speak_text"
-if [ "$manpages" = yes ]; then
-  for page in man1/speak_text.1.gz man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do
-    [ -f "$scratch/stage/usr/share/man/$page" ] || fail "no usr/share/man/$page"
-  done
-fi
+expect_installed "$scratch/stage" "in the staged install" "$manpages"
 
 prefix="$scratch/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "install failed"

@@ -19,12 +19,7 @@ deb=$1
 
 root="$scratch/root"
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"
-[ -x "$root/usr/bin/speak_text" ] || fail "no usr/bin/speak_text in the package"
-if [ "$manpages" = yes ]; then
-  for page in man1/speak_text.1.gz man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do
-    [ -f "$root/usr/share/man/$page" ] || fail "no usr/share/man/$page in the package"
-  done
-fi
+expect_installed "$root" "in the package" "$manpages"
 
 voices=/usr/share/speakfront/voices
 expect_voice_paths "$root$voices/american/voice" "$voices/american"

@@ -4,6 +4,7 @@
 // the scores on a fixture worked out by hand.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "letter2phone/letter2phone.h"
@@ -118,13 +119,34 @@ TEST(Trainer, LearnsRulesExactly) {
   }
 }
 
+TEST(Trainer, RareValuesFallToTheDefault) {
+  // b says p after a (twice), b after o and m after e (once each). With
+  // min-case 2 only "a" gets a case; o and e share the switch's default.
+  std::vector<DictionaryEntry> entries =
+      dictionary("ab a p\naab a a p\nob o b\noo o o\neb e m\nee e e\n");
+  TreeOptions options;
+  options.left = 1, options.right = 0, options.feedback = 0;
+  for (int minCase : {1, 2}) {
+    options.minCase = minCase;
+    std::unique_ptr<Letter2Phone> model = trainAndLoad(entries, options);
+    EXPECT_EQ(converted(*model, "ab"), "a p");
+    std::string ob = converted(*model, "ob"), eb = converted(*model, "eb");
+    if (minCase == 1) {
+      EXPECT_EQ(ob, "o b");
+      EXPECT_EQ(eb, "e m");
+    } else {
+      EXPECT_EQ(ob.back(), eb.back()) << ob << " / " << eb;
+    }
+  }
+}
+
 TEST(Trainer, WritesTheModelFormat) {
   TreeOptions options;
   std::string text;
   // Every letter gives the same label: the tree is a single switch.
   std::unique_ptr<Letter2Phone> model =
       trainAndLoad(dictionary("aa a a\na a\n"), options, &text);
-  EXPECT_EQ(text, "## test model\nLLLLLTRRRRPPPP\n[ 6 a ]\n");
+  EXPECT_EQ(text, "## test model\nLLLLLTRRRPPPPP\n[ 6 a ]\n");
   EXPECT_EQ(converted(*model, "aaa"), "a a a");
   // Pairs and stress survive the round trip.
   model = trainAndLoad(dictionary(kSmallDictionary), options, &text);
@@ -163,7 +185,7 @@ TEST(Evaluation, EditDistance) {
 TEST(TrainingPrograms, TrainCheckPhonesAndScore) {
   ScratchDir dir;
   std::string dict = dir.write("dict", kSmallDictionary);
-  std::string model = dir.file("model");
+  std::string model = dir.write("model", "an earlier model");
   std::string table = dir.write("phonemes", "_ 100 0\nA 100 40 V\n{ 100 40 V\nI 90 30 V\n"
                                             "E 90 30 V\nEI 120 40 V\nb 60 10 Z\nf 80 10\n"
                                             "k 80 10\ns 90 10\nt 70 10\nw 60 10\nm 60 10\n");
@@ -172,6 +194,8 @@ TEST(TrainingPrograms, TrainCheckPhonesAndScore) {
   EXPECT_NE(r.err.find("The model can give the phone l (label l), which " + table + " lacks\n"),
             std::string::npos)
       << r.err;
+  EXPECT_EQ(readFile(model), "an earlier model") << "a failed run keeps the earlier model";
+  EXPECT_FALSE(std::ifstream(model + ".part"));
 
   r = runProgram(LETTER2PHONE_TRAIN_BINARY, {"--holdout", "5", dict, model}, {}, "");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -179,6 +203,11 @@ TEST(TrainingPrograms, TrainCheckPhonesAndScore) {
   r = runProgram(LETTER2PHONE_EVAL_BINARY, {"--holdout", "5", dict, model}, {}, "");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("words: 5\nword accuracy with stress: ", 0), 0u) << r.out;
+  // A model that gives no phones, listing its mistakes: a word, tab, the dictionary's
+  // phones, tab, the model's.
+  std::string badModel = dir.write("bad", "T\n[ 1 _ ]\n");
+  r = runProgram(LETTER2PHONE_EVAL_BINARY, {"--errors", "--holdout", "5", dict, badModel}, {}, "");
+  EXPECT_EQ(r.out.rfind("wax\tw {1 k s\t\nwake\tw EI1 k\t\n", 0), 0u) << r.out;
 
   for (auto args : {std::vector<std::string>{dict}, {"--left", "x", dict, model},
                     {"--direction", "up", dict, model}}) {

@@ -7,7 +7,9 @@
 #
 # Corpora grow in build/fuzz/corpus/HARNESS and are kept between runs; they
 # start from fuzz/seeds/HARNESS, fuzz/regressions/HARNESS and seeds made from
-# the voices in voices/. Logs go to build/fuzz/logs, inputs that found
+# the small voices (the test fixture's American voice, the French and Arabic
+# demo voices; the full American voice's megabytes of data would only slow
+# every run of a harness down). Logs go to build/fuzz/logs, inputs that found
 # something to build/fuzz/findings. Exits non-zero when any harness found
 # something (a crash, a sanitizer report, a leak, a hang or runaway memory).
 set -euo pipefail
@@ -26,12 +28,13 @@ else
   for binary in "$out"/fuzz/fuzz_*; do harnesses+=("${binary##*/fuzz_}"); done
 fi
 
-# Seeds made from the voices and the test fixtures: the files a harness
+# Seeds made from the small voices and the test fixtures: the files a harness
 # reads, joined as it expects them (sections separated by NUL bytes).
+small_voices=(tests/fixtures/demo_american voices/french voices/arabic)
 voice_seeds() {
   local harness=$1 dir=$2 sample=$'hello world, say 42 again.\n\\N3 Paris\n'
   mkdir -p "$dir"
-  for voice in voices/*/; do
+  for voice in "${small_voices[@]}"; do
     local name language
     name=$(basename "$voice")
     language=$(head -n 1 "$voice/voice")
@@ -46,6 +49,8 @@ voice_seeds() {
           cat "$voice/phonemes"; printf '\0'; cat "$voice/lexicon"; printf '\0'
           cat "$voice/letter2phone"; } > "$dir/$name" ;;
       pipeline)
+        # The American seed reads numbers, as the American voice does.
+        if [ "$language" = American ]; then language+=$'\nnumbers english'; fi
         { printf '%s\0' "$language"
           cat "$voice/phonemes"; printf '\0'; cat "$voice/lexicon"; printf '\0'
           cat "$voice/letter2phone"; printf '\0%s' "$sample"

@@ -9,7 +9,7 @@
 // the voices load. Progress goes to standard error.
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -29,17 +29,24 @@ const char kUsage[] =
     "  --holdout N        leave out entries N, 2N, 3N, ... (the test words); 0 keeps all [0]\n"
     "  --direction rl|lr  convert right to left or left to right [rl]\n"
     "  --left N           letters of left context [5]\n"
-    "  --right N          letters of right context [4]\n"
-    "  --feedback N       labels fed back from the letters converted before [4]\n"
+    "  --right N          letters of right context [3]\n"
+    "  --feedback N       labels fed back from the letters converted before [5]\n"
     "  --criterion ratio|gain  choose questions by gain ratio or information gain [ratio]\n"
     "  --min-split N      nodes with fewer samples become leaves [2]\n"
     "  --min-case N       values seen fewer times fall to the switch's default [1]\n"
-    "  --default-from N   values seen at most N times choose the default label [3]\n"
+    "  --default-from N   values seen at most N times choose the default label [10]\n"
+    "  --unseen-penalty X gain lost per value seen only once, in node entropies [0.5]\n"
+    "  --distance-penalty X  divide a feature's score by 1 + X x its distance [0.3]\n"
+    "  --left-distance-penalty X  the same for letters to the left [0.15]\n"
     "  --prune X          a subtree must save X training errors per leaf [0]\n"
     "  --align-rounds N   expectation-maximisation rounds per alignment stage [8]\n"
     "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
     "  --alignments FILE  also write each word's letters with their labels to FILE\n"
     "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n";
+
+// Letters of context and fed-back labels each; every one is a feature of
+// every training letter.
+constexpr int kMaxContext = 50;
 
 struct Arguments {
   int holdout = 0;
@@ -48,12 +55,20 @@ struct Arguments {
   std::string phonemes, alignments, dictionary, model;
 };
 
-int number(const std::string& text, int low) {
+int number(const std::string& text, int low, int high = 1000000) {
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < low || value > 1000000)
+  if (text.empty() || *end != '\0' || value < low || value > high)
     fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
   return static_cast<int>(value);
+}
+
+double decimal(const std::string& text) {
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(value >= 0 && value < 1e6))
+    fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+  return value;
 }
 
 Arguments parseArguments(int argc, char** argv) {
@@ -68,9 +83,9 @@ Arguments parseArguments(int argc, char** argv) {
     if (i + 1 >= argc) fatal(1, "%s needs a value\n%s", option.c_str(), kUsage);
     std::string value = argv[++i];
     if (option == "--holdout") a.holdout = number(value, 0);
-    else if (option == "--left") a.tree.left = number(value, 0);
-    else if (option == "--right") a.tree.right = number(value, 0);
-    else if (option == "--feedback") a.tree.feedback = number(value, 0);
+    else if (option == "--left") a.tree.left = number(value, 0, kMaxContext);
+    else if (option == "--right") a.tree.right = number(value, 0, kMaxContext);
+    else if (option == "--feedback") a.tree.feedback = number(value, 0, kMaxContext);
     else if (option == "--min-split") a.tree.minSplit = number(value, 1);
     else if (option == "--min-case") a.tree.minCase = number(value, 1);
     else if (option == "--min-pair") a.align.minPairCount = number(value, 0);
@@ -78,12 +93,11 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--align-rounds") a.align.iterations = number(value, 1);
     else if (option == "--phonemes") a.phonemes = value;
     else if (option == "--alignments") a.alignments = value;
-    else if (option == "--prune") {
-      char* end = nullptr;
-      a.tree.pruneCost = std::strtod(value.c_str(), &end);
-      if (value.empty() || *end != '\0' || !(a.tree.pruneCost >= 0 && a.tree.pruneCost < 1e6))
-        fatal(1, "Not a valid cost: %s\n%s", value.c_str(), kUsage);
-    } else if (option == "--direction" && (value == "rl" || value == "lr")) {
+    else if (option == "--prune") a.tree.pruneCost = decimal(value);
+    else if (option == "--unseen-penalty") a.tree.unseenPenalty = decimal(value);
+    else if (option == "--distance-penalty") a.tree.distancePenalty = decimal(value);
+    else if (option == "--left-distance-penalty") a.tree.leftDistancePenalty = decimal(value);
+    else if (option == "--direction" && (value == "rl" || value == "lr")) {
       a.tree.rightToLeft = value == "rl";
     } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
       a.tree.gainRatio = value == "ratio";
@@ -97,8 +111,49 @@ Arguments parseArguments(int argc, char** argv) {
   return a;
 }
 
+// The options that shaped the tree, for the model file's header.
+std::string settings(const Arguments& a) {
+  const TreeOptions& t = a.tree;
+  char text[300];
+  std::snprintf(text, sizeof text,
+                "%s, %s, min-split %d, min-case %d, default-from %d, unseen-penalty %g, "
+                "distance-penalty %g, left-distance-penalty %g, prune %g, holdout %d",
+                attributeLine(t).c_str(), t.gainRatio ? "gain ratio" : "gain", t.minSplit,
+                t.minCase, t.defaultFrom, t.unseenPenalty, t.distancePenalty, t.leftDistancePenalty, t.pruneCost,
+                a.holdout);
+  return text;
+}
+
+// The model is written to "MODEL.part", opened before the long work so that
+// an unwritable place is found at once, and renamed to MODEL only when
+// complete: a failed run leaves an earlier model as it was.
+class PartFile {
+ public:
+  explicit PartFile(std::string path) : path_(std::move(path)), part_(path_ + ".part") {
+    out.open(part_);
+    if (!out) fatal(-1, "Cannot write %s\n", part_.c_str());
+  }
+  ~PartFile() {
+    if (!committed_) std::remove(part_.c_str());
+  }
+  void commit() {
+    out.close();
+    if (!out || std::rename(part_.c_str(), path_.c_str()) != 0)
+      fatal(-1, "Cannot write %s\n", path_.c_str());
+    committed_ = true;
+  }
+  std::ofstream out;
+
+ private:
+  std::string path_, part_;
+  bool committed_ = false;
+};
+
+// Progress with the time since the start.
 void say(const std::string& text) {
-  std::fprintf(stderr, "[%5.1f s] %s\n", double(std::clock()) / CLOCKS_PER_SEC, text.c_str());
+  static const auto start = std::chrono::steady_clock::now();
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::fprintf(stderr, "[%5.1f s] %s\n", elapsed.count(), text.c_str());
 }
 
 // Entries the model format cannot carry: letters that would end or open a
@@ -144,6 +199,7 @@ void writeAlignments(const std::string& file, const std::vector<AlignedWord>& wo
 
 int run(int argc, char** argv) {
   Arguments a = parseArguments(argc, argv);
+  PartFile model(a.model);
   std::ifstream in(a.dictionary);
   if (!in) fatal(-1, "Cannot open dictionary %s\n", a.dictionary.c_str());
   Dictionary dictionary = readDictionary(in);
@@ -181,16 +237,11 @@ int run(int argc, char** argv) {
   say("grew " + std::to_string(tree.switches) + " switches over " + std::to_string(tree.samples) +
       " letters, " + std::to_string(tree.trainingErrors) + " training errors");
 
-  std::ofstream out(a.model);
-  writeModel(out, tree, a.tree,
+  writeModel(model.out, tree, a.tree,
              {"Letter-to-phone model trained by letter2phone_train on " +
-                  std::to_string(aligned.size()) + " words.",
-              "Settings: " + attributeLine(a.tree) + (a.tree.gainRatio ? " gain ratio" : " gain") +
-                  ", min-split " + std::to_string(a.tree.minSplit) + ", min-case " +
-                  std::to_string(a.tree.minCase) + ", prune " + std::to_string(a.tree.pruneCost) +
-                  ", holdout " + std::to_string(a.holdout) + "."});
-  out.close();
-  if (!out) fatal(-1, "Cannot write %s\n", a.model.c_str());
+                  std::to_string(aligned.size()) + " words of " + a.dictionary + ".",
+              "Settings: " + settings(a) + "."});
+  model.commit();
   say("wrote " + a.model);
   return 0;
 }

@@ -20,6 +20,12 @@ std::vector<std::string> spelled(const PhoneList& phones, bool withStress) {
   return names;
 }
 
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+  return text;
+}
+
 }  // namespace
 
 size_t editDistance(const std::vector<std::string>& a, const std::vector<std::string>& b) {
@@ -51,10 +57,8 @@ Scores evaluateModel(Letter2Phone& model, const std::vector<DictionaryEntry>& en
       if (wrong == 0) ++(withStress ? scores.wordsRight : scores.wordsRightIgnoringStress);
     }
     if (errors && editDistance(spelled(reference, true), spelled(converted, true)) > 0) {
-      *errors << entry.word << '\t';
-      for (const std::string& phone : spelled(reference, true)) *errors << phone << ' ';
-      *errors << '\t';
-      for (const std::string& phone : spelled(converted, true)) *errors << phone << ' ';
+      *errors << entry.word << '\t' << joined(spelled(reference, true)) << '\t'
+              << joined(spelled(converted, true));
       *errors << '\n';
     }
     ++scores.words;

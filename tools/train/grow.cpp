@@ -87,6 +87,7 @@ class Grower {
   int feature(int sample, int f) const { return samples_.features[size_t(sample) * samples_.featureCount + f]; }
   std::pair<int, int> majority(int begin, int end);
   int bestFeature(int begin, int end);
+  int distance(int f) const;
   int defaultLabel(const std::vector<Group>& groups, int fallback);
 
   const Samples& samples_;
@@ -115,8 +116,26 @@ std::pair<int, int> Grower::majority(int begin, int end) {
   return best;
 }
 
-// The feature to split on, or -1 when no feature tells the labels apart.
-// Gains are computed in units of n nats from the counts of (value, label).
+// How far feature f looks from the letter being converted: letters by their
+// distance from it, fed-back labels by their age (1 for the latest).
+int Grower::distance(int f) const {
+  const int left = options_.left, right = options_.right;
+  if (f < left) return left - f;
+  if (f <= left + right) return f - left;
+  return f - left - right;
+}
+
+// The feature to split on, or -1 when no feature tells the labels apart:
+// the best gain ratio among the features with a positive gain, each divided
+// by 1 + a penalty x its distance (leftDistancePenalty for letters to the
+// left, distancePenalty for the rest), so that near context is asked before
+// far context: far letters tell words apart more than they tell
+// sounds apart, and a new word's far letters are the likeliest to fall to a
+// switch's default. Gains are in
+// units of n nats, from the counts of (value, label) pairs. A value seen
+// only once at this node is a hint that the value of a new word will often
+// not be among the cases at all and fall to the default, so each such value
+// costs unseenPenalty times the node's entropy per sample.
 int Grower::bestFeature(int begin, int end) {
   const int n = end - begin;
   const size_t width = samples_.names.size();
@@ -129,7 +148,8 @@ int Grower::bestFeature(int begin, int end) {
   for (int label : touched_) labelTerm += xlogx_[labelCounts_[label]], labelCounts_[label] = 0;
   const double entropy = xlogx_[n] - labelTerm;
 
-  std::vector<double> gains(samples_.featureCount), splits(samples_.featureCount);
+  int best = -1;
+  double bestScore = 0;
   for (int f = 0; f < samples_.featureCount; ++f) {
     touched_.clear();
     touchedValues_.clear();
@@ -140,32 +160,20 @@ int Grower::bestFeature(int begin, int end) {
       if (valueCounts_[value]++ == 0) touchedValues_.push_back(value);
     }
     double cellTerm = 0, valueTerm = 0;
+    int singletons = 0;
     for (int cell : touched_) cellTerm += xlogx_[cells_[cell]], cells_[cell] = 0;
     for (int value : touchedValues_) {
+      singletons += valueCounts_[value] == 1;
       valueTerm += xlogx_[valueCounts_[value]], valueCounts_[value] = 0;
     }
-    gains[f] = entropy - (valueTerm - cellTerm);
-    splits[f] = xlogx_[n] - valueTerm;
-  }
-  int best = -1;
-  if (!options_.gainRatio) {
-    for (int f = 0; f < samples_.featureCount; ++f)
-      if (gains[f] > kEpsilon * n && (best < 0 || gains[f] > gains[best])) best = f;
-    return best;
-  }
-  // Gain ratio among the features whose gain is at least average, so that a
-  // feature with a tiny split cannot win on a tiny gain.
-  double sum = 0;
-  int useful = 0;
-  for (double g : gains)
-    if (g > kEpsilon * n) sum += g, ++useful;
-  if (useful == 0) return -1;
-  double average = sum / useful;
-  double bestRatio = -1;
-  for (int f = 0; f < samples_.featureCount; ++f) {
-    if (gains[f] <= kEpsilon * n || gains[f] < average - kEpsilon * n) continue;
-    double ratio = gains[f] / std::max(splits[f], kEpsilon);
-    if (ratio > bestRatio) bestRatio = ratio, best = f;
+    double gain = entropy - (valueTerm - cellTerm);
+    if (gain <= kEpsilon * n) continue;
+    gain -= options_.unseenPenalty * singletons * entropy / n;
+    double score = gain;
+    if (options_.gainRatio) score /= std::max(xlogx_[n] - valueTerm, kEpsilon);
+    double penalty = f < options_.left ? options_.leftDistancePenalty : options_.distancePenalty;
+    score /= 1 + penalty * distance(f);
+    if (best < 0 || score > bestScore) best = f, bestScore = score;
   }
   return best;
 }
@@ -212,6 +220,12 @@ Grown Grower::grow(int begin, int end, int depth) {
   node->label = defaultLabel(groups, majorityLabel);
   Grown grown{nullptr, 0, 0};
   for (const Group& group : groups) {
+    if (group.size < options_.minCase) {
+      // Too rare for a case: the default answers for these samples.
+      for (int i = group.start; i < group.start + group.size; ++i)
+        grown.errors += samples_.labels[order_[i]] != node->label;
+      continue;
+    }
     Grown child = grow(group.start, group.start + group.size, depth + 1);
     grown.errors += child.errors;
     grown.leaves += child.leaves;
@@ -227,11 +241,11 @@ Grown Grower::grow(int begin, int end, int depth) {
 }
 
 // The majority label of the samples whose value was seen at most
-// defaultFrom times, or `fallback` when there are none.
+// defaultFrom times or gets no case, or `fallback` when there are none.
 int Grower::defaultLabel(const std::vector<Group>& groups, int fallback) {
   touched_.clear();
   for (const Group& group : groups) {
-    if (group.size > options_.defaultFrom) continue;
+    if (group.size > options_.defaultFrom && group.size >= options_.minCase) continue;
     for (int i = group.start; i < group.start + group.size; ++i) {
       int label = samples_.labels[order_[i]];
       if (labelCounts_[label]++ == 0) touched_.push_back(label);
@@ -252,14 +266,18 @@ int countSwitches(const TreeNode& node) {
   return count;
 }
 
-void writeNode(std::ostream& out, const TreeNode& node, const TrainedTree& tree, int depth) {
+// A switch and its leaf cases on one line; a nested switch starts a line of
+// its own. Indenting by depth would double the size of a large model.
+void writeNode(std::ostream& out, const TreeNode& node, const TrainedTree& tree) {
   out << "[ " << node.feature + 1 << ' ' << tree.names[node.label];
   for (const auto& [value, child] : node.cases) {
-    out << '\n' << std::string(depth + 1, ' ') << tree.names[value] << ' ';
-    if (child->feature < 0)
-      out << tree.names[child->label];
-    else
-      writeNode(out, *child, tree, depth + 1);
+    out << ' ' << tree.names[value];
+    if (child->feature < 0) {
+      out << ' ' << tree.names[child->label];
+    } else {
+      out << '\n';
+      writeNode(out, *child, tree);
+    }
   }
   out << " ]";
 }
@@ -295,6 +313,6 @@ void writeModel(std::ostream& out, const TrainedTree& tree, const TreeOptions& o
     out << "[ " << options.left + 1 << ' ' << tree.names[tree.root->label] << " ]\n";
     return;
   }
-  writeNode(out, *tree.root, tree, 0);
+  writeNode(out, *tree.root, tree);
   out << '\n';
 }

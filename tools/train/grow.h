@@ -8,9 +8,12 @@
 // ones.
 //
 // The tree is grown top down. Each switch tests the feature with the best
-// information gain (or gain ratio) and gives every value seen often enough a
-// case of its own; samples of rarer values, and values never seen, fall to
-// the switch's default label, the majority label of those rare samples.
+// gain ratio (or information gain), less a penalty for values seen only once,
+// which predict that new words will often bring values never seen, and
+// scaled down with the feature's distance from the letter being converted. Every
+// value seen often enough gets a case of its own; samples of rarer values,
+// and values never seen, fall to the switch's default label, the majority
+// label of the samples of the rarest values.
 // Growth stops at pure nodes, small nodes, and the depth limit of the model
 // format. A subtree that does not remove more training errors than it costs
 // (pruneCost errors per leaf) is pruned back to a leaf, and a case that would
@@ -30,13 +33,16 @@ struct AlignedWord {
 
 struct TreeOptions {
   int left = 5;
-  int right = 4;
-  int feedback = 4;
+  int right = 3;
+  int feedback = 5;
   bool rightToLeft = true;  // convert from the last letter; feedback from the right
   bool gainRatio = true;    // choose by gain ratio, else by plain gain
   int minSplit = 2;         // a node with fewer samples is a leaf
   int minCase = 1;          // a value needs this many samples for a case of its own
-  int defaultFrom = 3;      // values seen at most this often vote for the default
+  int defaultFrom = 10;     // values seen at most this often vote for the default
+  double unseenPenalty = 0.5;  // gain lost per value seen once, in node entropies
+  double distancePenalty = 0.3;  // score divided by 1 + this x the feature's distance
+  double leftDistancePenalty = 0.15;  // the same for letters to the left
   double pruneCost = 0;     // training errors a leaf must save to be kept
   int maxDepth = 10000;     // the deepest nesting model files may have
 };
