@@ -40,6 +40,9 @@ using PhoneList = std::list<Phone>;
 // Appends one segment per white-space separated token of `text`.
 void appendPhones(PhoneList& list, std::string_view text);
 
+// Appends the phonetic text of `list`, as operator<< writes it, to `text`.
+void appendPhoneText(std::string& text, const PhoneList& list);
+
 std::ostream& operator<<(std::ostream& out, const PitchPoint& point);
 std::ostream& operator<<(std::ostream& out, const Phone& phone);
 std::ostream& operator<<(std::ostream& out, const PhoneList& list);

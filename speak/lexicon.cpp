@@ -1,38 +1,46 @@
-// Loading reads the whole file into one string, skips the comment header,
+// Loading reads the whole file into one buffer, skips the comment header,
 // then walks the entries once: a word ends at the first space, its
-// pronunciation at the next line feed. Each entry becomes a pair of offsets
-// placed in a hash table sized from the number of lines (an entry never has
-// fewer than one line to itself, bar the last), so the table never grows.
-// A word already present keeps its slot, which makes the first entry win.
+// pronunciation at the next line feed. Each entry's start goes into a hash
+// table sized from the number of lines (an entry never has fewer than one
+// line to itself, bar the last), so the table never grows. A word already
+// present keeps its slot, which makes the first entry win.
 #include "speak/lexicon.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <functional>
 #include <istream>
 
 #include "speak/fatal.h"
 
 namespace {
 
-// The rest of the stream as one string, read in one go when the stream
-// can tell its size.
-std::string readAll(std::istream& in) {
-  std::string text;
+struct FileText {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+};
+
+FileText copied(const std::string& text) {
+  FileText file{std::make_unique_for_overwrite<char[]>(text.size()), text.size()};
+  std::memcpy(file.bytes.get(), text.data(), text.size());
+  return file;
+}
+
+// The rest of the stream, read in one go when the stream can tell its size.
+FileText readAll(std::istream& in) {
   std::streampos here = in.tellg();
   if (here != std::streampos(-1) && in.seekg(0, std::ios::end)) {
     std::streamoff size = in.tellg() - here;
     in.seekg(here);
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
-    return text;
+    FileText file{std::make_unique_for_overwrite<char[]>(size), 0};
+    in.read(file.bytes.get(), size);
+    file.size = static_cast<size_t>(in.gcount());
+    return file;
   }
   in.clear();
+  std::string text;
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, in.gcount());
-  return text;
+  return copied(text);
 }
 
 bool isStreamSpace(char c) {
@@ -52,38 +60,92 @@ size_t skipHeader(std::string_view text) {
   }
 }
 
-size_t hashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
+size_t countLines(std::string_view text) {
+  size_t lines = 1;
+  for (const char* at = text.data(); const void* newline = std::memchr(at, '\n', text.end() - at);
+       at = static_cast<const char*>(newline) + 1) {
+    ++lines;
+  }
+  return lines;
+}
+
+uint64_t load64(const char* at) {
+  uint64_t bytes;
+  std::memcpy(&bytes, at, 8);
+  return bytes;
+}
+
+uint64_t load32(const char* at) {
+  uint32_t bytes;
+  std::memcpy(&bytes, at, 4);
+  return bytes;
+}
+
+uint64_t byteAt(const char* at) { return static_cast<unsigned char>(*at); }
+
+constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+
+uint64_t mix(uint64_t hash, uint64_t bytes) {
+  hash = (hash ^ bytes) * kMultiplier;
+  return hash ^ (hash >> 32);
+}
+
+// Multiply and fold, eight bytes at a time, without a loop over the bytes
+// of a short word: the bytes read always determine the word, given its
+// length. Words are short, and std::hash's byte-wise mixing was a fifth of
+// the time to load.
+uint64_t hashOf(std::string_view word) {
+  const char* at = word.data();
+  const size_t size = word.size();
+  uint64_t hash = size * kMultiplier;
+  if (size >= 8) {
+    for (size_t i = 0; i + 8 <= size; i += 8) hash = mix(hash, load64(at + i));
+    if (size % 8 != 0) hash = mix(hash, load64(at + size - 8));  // overlapping
+  } else if (size >= 4) {
+    hash = mix(hash, load32(at) | load32(at + size - 4) << 32);
+  } else if (size > 0) {
+    hash = mix(hash, byteAt(at) << 16 | byteAt(at + size / 2) << 8 | byteAt(at + size - 1));
+  }
+  return hash;
+}
 
 }  // namespace
 
-Lexicon::Lexicon(std::istream& in) : text_(readAll(in)) {
-  // Offsets are 32 bits wide; the +1 leaves room for the pronunciation
-  // offset of a last word without a space after it.
-  if (text_.size() >= kEmpty - 1) fatal(-1, "Lexicon: file of %zu bytes is too large\n", text_.size());
-  size_t lines = std::count(text_.begin(), text_.end(), '\n') + 1;
-  slots_.resize(std::bit_ceil(2 * lines));
-  const char* text = text_.data();
-  const size_t size = text_.size();
-  size_t i = skipHeader(text_);
-  while (i < size) {
+Lexicon::Lexicon(std::istream& in) {
+  FileText file = readAll(in);
+  text_ = std::move(file.bytes);
+  size_ = file.size;
+  // Offsets are 32 bits wide and UINT32_MAX marks an empty slot.
+  if (size_ >= kEmpty) fatal(-1, "Lexicon: file of %zu bytes is too large\n", size_);
+  slots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
+  const char* text = text_.get();
+  size_t i = skipHeader(this->text());
+  while (i < size_) {
     // A tab or a line feed does not end a word: only a space does.
-    const void* space = std::memchr(text + i, ' ', size - i);
-    size_t wordEnd = space ? static_cast<const char*>(space) - text : size;
-    Entry entry{static_cast<uint32_t>(i), static_cast<uint32_t>(wordEnd + 1)};
-    addEntry(entry);
-    if (wordEnd >= size) break;
-    const void* newline = std::memchr(text + wordEnd + 1, '\n', size - wordEnd - 1);
-    i = newline ? static_cast<const char*>(newline) - text + 1 : size;
+    const void* space = std::memchr(text + i, ' ', size_ - i);
+    size_t wordEnd = space ? static_cast<const char*>(space) - text : size_;
+    uint32_t& slot = slots_[slotOf(std::string_view(text + i, wordEnd - i))];
+    if (slot == kEmpty) {  // a later entry of a word is ignored
+      slot = static_cast<uint32_t>(i);
+      ++count_;
+    }
+    if (wordEnd >= size_) break;
+    const void* newline = std::memchr(text + wordEnd + 1, '\n', size_ - wordEnd - 1);
+    i = newline ? static_cast<const char*>(newline) - text + 1 : size_;
   }
 }
 
-std::string_view Lexicon::wordOf(Entry entry) const {
-  return std::string_view(text_).substr(entry.word, entry.pronunciation - 1 - entry.word);
+bool Lexicon::holds(uint32_t start, std::string_view word) const {
+  if (size_ - start < word.size()) return false;
+  size_t end = start + word.size();
+  return std::memcmp(text_.get() + start, word.data(), word.size()) == 0 &&
+         (end == size_ || text_[end] == ' ');
 }
 
-std::string_view Lexicon::pronunciationOf(Entry entry) const {
-  if (entry.pronunciation >= text_.size()) return {};
-  std::string_view rest = std::string_view(text_).substr(entry.pronunciation);
+std::string_view Lexicon::pronunciationOf(uint32_t start, std::string_view word) const {
+  size_t from = start + word.size() + 1;
+  if (from >= size_) return {};
+  std::string_view rest = text().substr(from);
   return rest.substr(0, rest.find('\n'));
 }
 
@@ -91,28 +153,21 @@ std::string_view Lexicon::pronunciationOf(Entry entry) const {
 size_t Lexicon::slotOf(std::string_view word) const {
   const size_t mask = slots_.size() - 1;
   for (size_t slot = hashOf(word) & mask;; slot = (slot + 1) & mask) {
-    const Entry& entry = slots_[slot];
-    if (entry.word == kEmpty || wordOf(entry) == word) return slot;
+    uint32_t start = slots_[slot];
+    if (start == kEmpty || holds(start, word)) return slot;
   }
 }
 
-void Lexicon::addEntry(Entry entry) {
-  Entry& slot = slots_[slotOf(wordOf(entry))];
-  if (slot.word != kEmpty) return;  // a later entry of a word is ignored
-  slot = entry;
-  ++count_;
-}
-
 bool Lexicon::find(std::string_view word, std::string& pronunciation) const {
-  const Entry& entry = slots_[slotOf(word)];
-  if (entry.word == kEmpty) return false;
-  pronunciation = pronunciationOf(entry);
+  uint32_t start = slots_[slotOf(word)];
+  if (start == kEmpty) return false;
+  pronunciation = pronunciationOf(start, word);
   return true;
 }
 
 bool Lexicon::lookup(std::string_view word, PhoneList& phones) const {
-  const Entry& entry = slots_[slotOf(word)];
-  if (entry.word == kEmpty) return false;
-  appendPhones(phones, pronunciationOf(entry));
+  uint32_t start = slots_[slotOf(word)];
+  if (start == kEmpty) return false;
+  appendPhones(phones, pronunciationOf(start, word));
   return true;
 }

@@ -5,12 +5,14 @@
 // when a word has several entries, the first one counts.
 //
 // The lexicon keeps the file's text as it was read and an open-addressing
-// hash index over it, so loading is one pass without a heap node per entry
-// and a lookup hashes the word once.
+// hash index of word offsets over it, so loading is one pass without a heap
+// node per entry, the index costs four bytes a slot, and a lookup hashes the
+// word once.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,21 +30,20 @@ class Lexicon {
   size_t size() const { return count_; }
 
  private:
-  // Offsets into `text_`: the word runs from `word` up to the space before
-  // `pronunciation`; the pronunciation runs to the next line feed.
-  struct Entry {
-    uint32_t word = kEmpty;
-    uint32_t pronunciation = 0;
-  };
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  std::string_view wordOf(Entry entry) const;
-  std::string_view pronunciationOf(Entry entry) const;
+  std::string_view text() const { return {text_.get(), size_}; }
+  // True when the entry starting at `start` is `word`.
+  bool holds(uint32_t start, std::string_view word) const;
   // The slot holding `word`, or the empty slot where it would go.
   size_t slotOf(std::string_view word) const;
-  void addEntry(Entry entry);
+  std::string_view pronunciationOf(uint32_t start, std::string_view word) const;
 
-  std::string text_;
-  std::vector<Entry> slots_;  // a power of two, never more than half full
+  std::unique_ptr<char[]> text_;  // the file's bytes, never cleared first
+  size_t size_ = 0;
+  // Where each entry's word starts in the text: a word runs up to the next
+  // space, its pronunciation from there to the line feed. A power of two
+  // of slots, never more than half full.
+  std::vector<uint32_t> slots_;
   size_t count_ = 0;
 };

@@ -1,6 +1,13 @@
+// Reading the phoneme file row by row and looking rows up by name.
+//
+// Rows are parsed as the C library would read them (strtod numbers after a
+// name); each new name is indexed in a table that doubles whenever it
+// would pass a quarter full, so lookups stay one or two probes.
 #include "speak/phoneme_table.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <string_view>
@@ -49,24 +56,57 @@ bool parseRow(std::string line, std::string& name, PhonemeInfo& info) {
 
 }  // namespace
 
-PhonemeTable::PhonemeTable(std::istream& in) {
+PhonemeTable::PhonemeTable(std::istream& in) : rows_(16, kEmpty) {
   std::string line;
   std::string name;
   while (std::getline(in, line)) {
     PhonemeInfo info;
-    // The first row of a name wins: emplace leaves an existing entry alone.
-    if (parseRow(line, name, info)) rows_.emplace(name, std::move(info));
+    if (!parseRow(line, name, info)) continue;
+    size_t slot = slotOf(name);
+    if (rows_[slot] != kEmpty) continue;  // the first row of a name wins
+    rows_[slot] = static_cast<int>(entries_.size());
+    Entry& entry = entries_.emplace_back(Entry{keyOf(name), name, std::move(info), {}});
+    for (char letter : entry.info.featureLetters) entry.features.set(static_cast<unsigned char>(letter));
+    if (entries_.size() * 4 > rows_.size()) grow();
   }
 }
 
+uint64_t PhonemeTable::keyOf(std::string_view name) {
+  uint64_t key = static_cast<uint64_t>(std::min<size_t>(name.size(), 255)) << 56;
+  for (size_t i = 0; i < std::min<size_t>(name.size(), 7); ++i) {
+    key |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  }
+  return key;
+}
+
+// Linear probing from a multiplicative hash of the key; the table always
+// has empty slots, so the walk ends. Only names longer than seven bytes
+// need their text compared.
+size_t PhonemeTable::slotOf(std::string_view name) const {
+  const uint64_t key = keyOf(name);
+  const size_t mask = rows_.size() - 1;
+  for (size_t slot = (key * 0x9E3779B97F4A7C15u) >> 40 & mask;; slot = (slot + 1) & mask) {
+    if (rows_[slot] == kEmpty) return slot;
+    const Entry& entry = entries_[rows_[slot]];
+    if (entry.key == key && (name.size() <= 7 || entry.name == name)) return slot;
+  }
+}
+
+void PhonemeTable::grow() {
+  rows_.assign(rows_.size() * 2, kEmpty);
+  for (size_t i = 0; i < entries_.size(); ++i) rows_[slotOf(entries_[i].name)] = static_cast<int>(i);
+}
+
+const PhonemeTable::Entry& PhonemeTable::entryOf(std::string_view name, const char* message) const {
+  int row = rows_[slotOf(name)];
+  if (row == kEmpty) fatal(-1, "%s", message);
+  return entries_[row];
+}
+
 bool PhonemeTable::hasFeature(const std::string& name, char letter) const {
-  auto row = rows_.find(name);
-  if (row == rows_.end()) fatal(-1, "Unknown Phoneme\n");
-  return row->second.featureLetters.find(letter) != std::string::npos;
+  return entryOf(name, "Unknown Phoneme\n").features.test(static_cast<unsigned char>(letter));
 }
 
 const PhonemeInfo& PhonemeTable::timing(const std::string& name) const {
-  auto row = rows_.find(name);
-  if (row == rows_.end()) fatal(-1, "Unknown Phoneme!?!\n");
-  return row->second;
+  return entryOf(name, "Unknown Phoneme!?!\n").info;
 }

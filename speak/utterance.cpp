@@ -4,17 +4,20 @@
 
 #include <cstdlib>
 #include <istream>
-#include <sstream>
 
 #include "speak/fatal.h"
 
 std::string composeUtterance(std::string_view target, const PhoneList& phones,
                              Framing framing) {
-  std::ostringstream out;
-  out << "; Target " << target << '\n' << "_ 100\n";
-  if (framing == Framing::kCarrier) out << '\n';
-  out << phones << '\n' << "_ 100\n#\n";
-  return std::move(out).str();
+  std::string text;
+  text.reserve(target.size() + 32 * phones.size() + 64);  // most segment lines fit
+  text += "; Target ";
+  text += target;
+  text += "\n_ 100\n";
+  if (framing == Framing::kCarrier) text += '\n';
+  appendPhoneText(text, phones);
+  text += "\n_ 100\n#\n";
+  return text;
 }
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 
 #include "speak/fatal.h"
 
@@ -56,6 +58,33 @@ class CountingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return count += n, n; }
 };
 
+// Serves a text `chunk` bytes at a time, as a file buffer serves a file
+// larger than itself; with `chunk` 0 it has no get area at all and hands
+// out one character per call.
+class ChunkedBuffer : public std::streambuf {
+ public:
+  ChunkedBuffer(std::string text, size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+
+ protected:
+  int underflow() override {
+    if (at_ == text_.size()) return traits_type::eof();
+    if (chunk_ == 0) return traits_type::to_int_type(text_[at_]);
+    size_t n = std::min(chunk_, text_.size() - at_);
+    setg(text_.data() + at_, text_.data() + at_, text_.data() + at_ + n);
+    at_ += n;
+    return traits_type::to_int_type(*gptr());
+  }
+  int uflow() override {
+    if (chunk_ != 0) return std::streambuf::uflow();
+    return at_ == text_.size() ? traits_type::eof() : traits_type::to_int_type(text_[at_++]);
+  }
+
+ private:
+  std::string text_;
+  size_t chunk_;
+  size_t at_ = 0;
+};
+
 TEST(Symbol, EqualExactlyWhenTextsAreEqual) {
   EXPECT_EQ(intern("ab"), intern(std::string("xab").substr(1)));
   EXPECT_FALSE(intern("ab") == intern("AB"));
@@ -100,6 +129,37 @@ TEST(DecisionTree, ReadsWordsOfAnyLength) {
   std::string value(5000, 'v'), label(100000, 'l');
   auto tree = readTree("[ 1 _ " + value + " " + label + " ]");
   EXPECT_EQ(tree->evaluate({intern(value)}).text(), label);
+}
+
+// Words and numbers that straddle a refill of the stream's buffer read
+// as when the whole text is at hand.
+TEST(DecisionTree, ReadsTheSameWhateverTheStreamsBufferSize) {
+  const std::string kTrees[] = {
+      "[ 4 _ a [ 5 a e ei ] o o ]",
+      "\n\t[1 - x\n[ 2 - y k+s ] ] rest",
+      "  [ -12345 longdefault caseword [ +678 xyz  ab cdefgh ] ]\n",
+      "[ 2 x a [5 b c ] ]",
+  };
+  for (const std::string& text : kTrees) {
+    std::istringstream whole(text);
+    const std::string expected = cSource(*readDecisionTree(whole));
+    std::string expectedRest;
+    std::getline(whole, expectedRest, '\0');
+    for (size_t chunk : {0, 1, 2, 3, 7}) {
+      SCOPED_TRACE(text + " in chunks of " + std::to_string(chunk));
+      ChunkedBuffer buffer(text, chunk);
+      std::istream in(&buffer);
+      EXPECT_EQ(cSource(*readDecisionTree(in)), expected);
+      std::string rest;
+      std::getline(in, rest, '\0');
+      EXPECT_EQ(rest, expectedRest);
+    }
+  }
+  for (const char* bad : {"[ x _ ]", "[ 3 _ a", "[ 99999999999 _ ]"}) {
+    ChunkedBuffer buffer(bad, 1);
+    std::istream in(&buffer);
+    EXPECT_NE(fatalMessage([&] { readDecisionTree(in); }), "") << bad;
+  }
 }
 
 TEST(DecisionTree, BadTextIsFatal) {

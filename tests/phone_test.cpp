@@ -123,6 +123,7 @@ TEST(PhoneWriter, NumbersMatchStreamOutputOnRandomValues) {
   std::uniform_int_distribution<uint64_t> bits;
   std::uniform_real_distribution<double> unit(-1, 1);
   std::uniform_int_distribution<int> exponent(-30, 30);
+  std::uniform_real_distribution<double> usual(-4.5, 6.5);
   for (int i = 0; i < 20000; ++i) {
     uint64_t pattern = bits(random);
     double raw;
@@ -130,6 +131,14 @@ TEST(PhoneWriter, NumbersMatchStreamOutputOnRandomValues) {
     if (std::isfinite(raw)) values.push_back(raw);
     values.push_back(unit(random) * std::pow(10.0, exponent(random)));
     values.push_back(std::round(unit(random) * 1e7) / 10);  // ends in 5 often: ties at the 6th digit
+    // Durations and pitch targets: 1e-4 to 1e6, and binary fractions there.
+    values.push_back(std::pow(10.0, usual(random)));
+    values.push_back(std::ldexp(static_cast<double>(pattern >> 24), -20));
+  }
+  for (double power = 1e-4; power <= 1e6; power *= 10) {
+    for (double near : {0.9999994, 0.9999995, 0.99999951, 1.0, 1.0000005, 1.0000015}) {
+      values.push_back(power * near);
+    }
   }
   for (double value : values) {
     Phone phone("x");

@@ -204,6 +204,17 @@ TEST(PhonemeTable, AbsentPhonemesAreFatal) {
   }
 }
 
+TEST(PhonemeTable, NamesAlikeInTheirFirstBytesAreDistinct) {
+  std::istringstream in("abcdefg 1 0 V\nabcdefgh 2 0\nabcdefgi 3 0 Z\nabcdef 4 0\n");
+  PhonemeTable table(in);
+  const struct { const char* name; double base; } kRows[] = {
+      {"abcdefg", 1}, {"abcdefgh", 2}, {"abcdefgi", 3}, {"abcdef", 4}};
+  for (const auto& row : kRows) EXPECT_EQ(table.timing(row.name).baseDuration, row.base) << row.name;
+  EXPECT_TRUE(table.hasFeature("abcdefgi", 'Z'));
+  EXPECT_FALSE(table.hasFeature("abcdefgh", 'Z'));
+  for (const char* absent : {"abcdefgj", "abcde", "abcdefghi"}) EXPECT_FALSE(table.contains(absent)) << absent;
+}
+
 TEST(PhonemeTable, LongLinesAreReadWhole) {
   const std::string name(300, 'n');
   std::istringstream in("x 1 2 V\n" + name + " 3 4 " + std::string(1000, 'Z') + "\ny 5 6\n");
@@ -246,6 +257,32 @@ TEST(Lexicon, ReadsEntries) {
     bool found = lexicon.find(c.word, pronunciation);
     EXPECT_EQ(found, c.pronunciation.has_value());
     EXPECT_EQ(pronunciation, c.pronunciation.value_or("unchanged"));
+  }
+}
+
+// Words of every length from 1 to 40 that share prefixes and suffixes:
+// each is found with its own pronunciation, and its prefixes, the word
+// with one byte more and a near twin are found only when they are entries.
+TEST(Lexicon, FindsEachOfManySimilarWords) {
+  std::string file;
+  std::vector<std::string> words;
+  for (int length = 1; length <= 40; ++length) {
+    for (char last : {'a', 'b', 'z'}) {
+      words.push_back(std::string(length - 1, 'x') + last);
+      file += words.back() + " p" + std::to_string(words.size()) + "\n";
+    }
+  }
+  std::istringstream in(file);
+  Lexicon lexicon(in);
+  EXPECT_EQ(lexicon.size(), words.size());
+  std::string pronunciation;
+  for (size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE(words[i]);
+    EXPECT_TRUE(lexicon.find(words[i], pronunciation));
+    EXPECT_EQ(pronunciation, "p" + std::to_string(i + 1));
+    EXPECT_FALSE(lexicon.find(words[i] + "a", pronunciation));
+    EXPECT_FALSE(lexicon.find(words[i].substr(1) + "c", pronunciation));
+    EXPECT_FALSE(lexicon.find("y" + words[i].substr(1), pronunciation));
   }
 }
 

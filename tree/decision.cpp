@@ -4,15 +4,22 @@
 // a run of bytes other than white space, of any length, and a feature
 // number reads as the stream would read an int. (The stream's own
 // extraction pays for a sentry and a locale lookup per word, which was most
-// of the time to load a large model.) Nested switches are kept on a stack of
+// of the time to load a large model.) Words are seen in place in the
+// buffer, interned, and never copied unless they straddle a refill. Nodes
+// come from pools (node_pool.h) and each switch's cases are allocated once,
+// at their final number. Nested switches are kept on a stack of
 // open switches rather than read by recursion; likewise evaluation steps down
 // in a loop and destruction detaches children into a work list, so the depth
 // of the call stack never depends on the depth of the tree.
+#include <array>
 #include <climits>
 #include <istream>
+#include <iterator>
+#include <streambuf>
 
 #include "speak/fatal.h"
 #include "tree/decision.h"
+#include "tree/node_pool.h"
 
 namespace {
 
@@ -20,23 +27,36 @@ namespace {
   fatal(-1, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
 }
 
+// The stream buffer's get area, through the protected members every
+// stream buffer has: a member pointer taken in a derived class may be used
+// on any stream buffer.
+struct GetArea : std::streambuf {
+  static const char* next(const std::streambuf& b) { return (b.*&GetArea::gptr)(); }
+  static const char* end(const std::streambuf& b) { return (b.*&GetArea::egptr)(); }
+  static void advance(std::streambuf& b, std::ptrdiff_t n) {
+    (b.*&GetArea::gbump)(static_cast<int>(n));
+  }
+};
+
 // Words and numbers from a stream's buffer, stopping right after the last
-// character used, as the stream's extraction operators would.
+// character used, as the stream's extraction operators would. A word that
+// lies wholly inside the buffer's get area is returned as a view of it;
+// one that crosses its end is copied.
 class TreeText {
  public:
   explicit TreeText(std::istream& in) : in_(in), buffer_(*in.rdbuf()) {}
 
-  // The next word, or false at the end of the input.
-  bool word(std::string& text) {
-    int c = skipSpace();
-    if (c == kEnd) return false;
-    text.clear();
-    do {
-      text += static_cast<char>(c);
-      buffer_.sbumpc();
-      c = buffer_.sgetc();
-    } while (c != kEnd && !isSpace(c));
-    if (c == kEnd) in_.setstate(std::ios::eofbit);
+  // The next word, or false at the end of the input. The view is valid
+  // until the next call.
+  bool word(std::string_view& text) {
+    if (skipSpace() == kEnd) return false;
+    const char* start = GetArea::next(buffer_);
+    const char* end = GetArea::end(buffer_);
+    const char* stop = start;
+    while (stop != end && !isSpace(static_cast<unsigned char>(*stop))) ++stop;
+    if (stop == end) return copiedWord(text);
+    GetArea::advance(buffer_, stop - start);
+    text = std::string_view(start, stop - start);
     return true;
   }
 
@@ -44,25 +64,34 @@ class TreeText {
   // it is out of range.
   bool number(int& value) {
     int c = skipSpace();
-    bool negative = c == '-';
-    if (c == '-' || c == '+') c = next();
-    long long magnitude = 0;
-    bool digits = false;
-    for (; c >= '0' && c <= '9'; c = next()) {
-      digits = true;
-      if (magnitude <= INT_MAX + 1LL) magnitude = magnitude * 10 + (c - '0');
-    }
-    if (!digits || magnitude > (negative ? INT_MAX + 1LL : INT_MAX)) return false;
-    value = static_cast<int>(negative ? -magnitude : magnitude);
-    return true;
+    const char* start = GetArea::next(buffer_);
+    const char* end = GetArea::end(buffer_);
+    const char* stop = start;
+    if (stop != end && (*stop == '-' || *stop == '+')) ++stop;
+    while (stop != end && *stop >= '0' && *stop <= '9') ++stop;
+    if (stop == end) return copiedNumber(c, value);
+    GetArea::advance(buffer_, stop - start);
+    return toInt(std::string_view(start, stop - start), value);
   }
 
   // The next character after white space, not consumed; kEnd at the end.
+  // Runs of blanks inside the get area are skipped without a call each.
   int skipSpace() {
-    int c = buffer_.sgetc();
-    while (c != kEnd && isSpace(c)) c = next();
-    if (c == kEnd) in_.setstate(std::ios::eofbit);
-    return c;
+    while (true) {
+      const char* at = GetArea::next(buffer_);
+      const char* end = GetArea::end(buffer_);
+      const char* stop = at;
+      while (stop != end && isSpace(static_cast<unsigned char>(*stop))) ++stop;
+      GetArea::advance(buffer_, stop - at);
+      if (stop != end) return static_cast<unsigned char>(*stop);
+      int c = buffer_.sgetc();  // refills the get area
+      if (c == kEnd) {
+        in_.setstate(std::ios::eofbit);
+        return c;
+      }
+      if (!isSpace(c)) return c;
+      buffer_.sbumpc();  // a buffer without a get area gives one at a time
+    }
   }
 
   int next() {
@@ -72,10 +101,59 @@ class TreeText {
 
  private:
   static constexpr int kEnd = std::char_traits<char>::eof();
-  static bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  // White space as the stream sees it in the C locale, by table: most of a
+  // model file is indentation.
+  static bool isSpace(int c) {
+    static constexpr auto kSpace = [] {
+      std::array<bool, 256> table{};
+      for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
+      return table;
+    }();
+    return c >= 0 && kSpace[c];
+  }
+
+  // Sign and digits to an int; false when there are no digits or the
+  // value is out of range.
+  static bool toInt(std::string_view text, int& value) {
+    bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    long long magnitude = 0;
+    for (char digit : text) {
+      if (magnitude <= INT_MAX + 1LL) magnitude = magnitude * 10 + (digit - '0');
+    }
+    if (magnitude > (negative ? INT_MAX + 1LL : INT_MAX)) return false;
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+  }
+
+  // The number at the buffer's position, `c`, character by character.
+  bool copiedNumber(int c, int& value) {
+    copy_.clear();
+    if (c == '-' || c == '+') {
+      copy_ += static_cast<char>(c);
+      c = next();
+    }
+    for (; c >= '0' && c <= '9'; c = next()) copy_ += static_cast<char>(c);
+    return toInt(copy_, value);
+  }
+
+  // The word at the buffer's position, character by character.
+  bool copiedWord(std::string_view& text) {
+    copy_.clear();
+    int c = buffer_.sgetc();
+    do {
+      copy_ += static_cast<char>(c);
+      c = next();
+    } while (c != kEnd && !isSpace(c));
+    if (c == kEnd) in_.setstate(std::ios::eofbit);
+    text = copy_;
+    return true;
+  }
 
   std::istream& in_;
   std::streambuf& buffer_;
+  std::string copy_;
 };
 
 // Reads a switch's feature number and default label.
@@ -83,44 +161,83 @@ void readSwitchHead(TreeText& in, SwitchDecision& node) {
   if (!in.number(node.feature) || node.feature == 0) {
     fatal(-1, "SwitchDecision: Ooops, didn't read a feature\n");
   }
-  std::string word;
+  std::string_view word;
   if (!in.word(word)) failUnbalanced();
   node.defaultValue = intern(word);
 }
 
+// Moves the cases collected for a switch into it, in one allocation.
+void closeSwitch(SwitchDecision& node, std::vector<SwitchDecision::Case>& collected) {
+  node.cases.assign(std::make_move_iterator(collected.begin()),
+                    std::make_move_iterator(collected.end()));
+  collected.clear();
+}
+
+const Symbol& emptySymbol() {
+  static const Symbol symbol = intern("");
+  return symbol;
+}
+
 }  // namespace
+
+void* TerminalDecision::operator new(size_t size) {
+  return size == sizeof(TerminalDecision) ? nodePool<TerminalDecision>().allocate()
+                                          : ::operator new(size);
+}
+
+void TerminalDecision::operator delete(void* node, size_t size) {
+  if (size == sizeof(TerminalDecision)) return nodePool<TerminalDecision>().release(node);
+  ::operator delete(node);
+}
+
+void* SwitchDecision::operator new(size_t size) {
+  return size == sizeof(SwitchDecision) ? nodePool<SwitchDecision>().allocate()
+                                        : ::operator new(size);
+}
+
+void SwitchDecision::operator delete(void* node, size_t size) {
+  if (size == sizeof(SwitchDecision)) return nodePool<SwitchDecision>().release(node);
+  ::operator delete(node);
+}
 
 const Symbol& TerminalDecision::evaluate(const FeatureVector&) const { return value; }
 
 int TerminalDecision::size() const { return 1; }
 
-SwitchDecision::SwitchDecision() : feature(0), defaultValue(intern("")) {}
+SwitchDecision::SwitchDecision() : feature(0), defaultValue(emptySymbol()) {}
 
+// The cases of each open switch are collected in a list kept for its depth
+// and reused from switch to switch; its "]" moves them in at their exact
+// number. Until then the collected lists own the children, so an error
+// part way frees everything read.
 SwitchDecision::SwitchDecision(std::istream& stream) : SwitchDecision() {
   TreeText in(stream);
   readSwitchHead(in, *this);
   std::vector<SwitchDecision*> open{this};  // innermost last
-  std::string word;
+  std::vector<std::vector<Case>> collected(1);  // one list per open switch
+  std::string_view word;
   while (!open.empty()) {
-    SwitchDecision& node = *open.back();
+    std::vector<Case>& cases = collected[open.size() - 1];
     if (!in.word(word)) failUnbalanced();
     if (word == "]") {
+      closeSwitch(*open.back(), cases);
       open.pop_back();
       continue;
     }
     Symbol value = intern(word);
     if (!in.word(word)) failUnbalanced();
     if (word != "[") {
-      node.cases.emplace_back(value, std::make_unique<TerminalDecision>(intern(word)));
+      cases.emplace_back(value, std::make_unique<TerminalDecision>(intern(word)));
       continue;
     }
     if (open.size() == kMaxTreeDepth) {
       fatal(-1, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
     }
     auto* child = new SwitchDecision();
-    node.cases.emplace_back(value, std::unique_ptr<Decision>(child));
+    cases.emplace_back(value, std::unique_ptr<Decision>(child));
     readSwitchHead(in, *child);
     open.push_back(child);
+    if (collected.size() < open.size()) collected.emplace_back();
   }
 }
 

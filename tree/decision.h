@@ -15,6 +15,7 @@
 // recursion, so the deepest allowed tree never exhausts the call stack.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -66,6 +67,10 @@ class TerminalDecision : public Decision {
   const Symbol& evaluate(const FeatureVector& features) const override;
   int size() const override;
   void printC(std::ostream& out, int depth) const override;
+  // Nodes come from a pool of blocks of their size: a model has tens of
+  // thousands of them.
+  static void* operator new(size_t size);
+  static void operator delete(void* node, size_t size);
 
   Symbol value;
 };
@@ -83,6 +88,8 @@ class SwitchDecision : public Decision {
   void printC(std::ostream& out, int depth) const override;
   const SwitchDecision* asSwitch() const override { return this; }
   SwitchDecision* asSwitch() override { return this; }
+  static void* operator new(size_t size);
+  static void operator delete(void* node, size_t size);
 
   int feature;  // 1-based index into the feature vector
   // Cases are scanned in the order read, so a repeated value is never reached.

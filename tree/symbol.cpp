@@ -2,6 +2,14 @@
 // entry never changes and can serve as the symbol's identity, and interning
 // a word hashes it once instead of comparing it along a tree path. Entries
 // are only ever added.
+//
+// Most words interned are one to three bytes long (letters, phone labels),
+// and a model interns the same few hundred of them tens of thousands of
+// times. A direct-mapped cache in front of the set answers those: a text of
+// up to seven bytes packs with its length into one 64-bit key, so a hit
+// costs a multiply and a compare instead of hashing and probing the set.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -23,11 +31,42 @@ SymbolTable& symbolTable() {
   return table;
 }
 
-}  // namespace
+constexpr size_t kMaxCachedLength = 7;
 
-Symbol intern(std::string_view text) {
+// Bytes 0-6 hold the text, byte 7 its length, so equal keys mean equal texts.
+uint64_t packedKey(std::string_view text) {
+  uint64_t key = static_cast<uint64_t>(text.size()) << 56;
+  for (size_t i = 0; i < text.size(); ++i) {
+    key |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+  }
+  return key;
+}
+
+struct CacheEntry {
+  uint64_t key = 0;
+  const std::string* text = nullptr;  // null: the entry is unused
+};
+
+constexpr int kCacheBits = 11;
+
+CacheEntry& cacheEntry(uint64_t key) {
+  static std::array<CacheEntry, size_t{1} << kCacheBits> cache;
+  return cache[(key * 0x9E3779B97F4A7C15u) >> (64 - kCacheBits)];
+}
+
+const std::string* tableEntry(std::string_view text) {
   auto& table = symbolTable();
   auto it = table.find(text);
   if (it == table.end()) it = table.emplace(text).first;
-  return Symbol(&*it);
+  return &*it;
+}
+
+}  // namespace
+
+Symbol intern(std::string_view text) {
+  if (text.size() > kMaxCachedLength) return Symbol(tableEntry(text));
+  uint64_t key = packedKey(text);
+  CacheEntry& entry = cacheEntry(key);
+  if (entry.text == nullptr || entry.key != key) entry = {key, tableEntry(text)};
+  return Symbol(entry.text);
 }
