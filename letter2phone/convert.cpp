@@ -35,14 +35,13 @@ const std::vector<Symbol>& letterSymbols() {
 
 // Inserts the phones a label names, in order, before `at`. A label "k+s"
 // names k then s; empty names, from a stray "+", yield nothing.
-void insertLabelPhones(PhoneList& list, PhoneList::iterator at, const Symbol& label) {
-  std::string_view rest = label.text();
+void insertLabelPhones(PhoneList& list, PhoneList::iterator at, std::string_view label) {
   while (true) {
-    size_t plus = rest.find('+');
-    std::string_view name = rest.substr(0, plus);
+    size_t plus = label.find('+');
+    std::string_view name = label.substr(0, plus);
     if (!name.empty()) list.emplace(at, name);
     if (plus == std::string_view::npos) return;
-    rest.remove_prefix(plus + 1);
+    label.remove_prefix(plus + 1);
   }
 }
 
@@ -55,6 +54,12 @@ std::vector<Symbol> startHistory(int count, std::string_view word) {
 }
 
 }  // namespace
+
+PhoneList labelPhones(std::string_view label) {
+  PhoneList phones;
+  if (label != emptyClass().text()) insertLabelPhones(phones, phones.end(), label);
+  return phones;
+}
 
 void Letter2Phone::setExtraFeatures(const std::string_view* extra) {
   for (int k = 0; k < extraCount; ++k) features[k] = intern(extra[k]);
@@ -81,7 +86,7 @@ void Letter2PhoneLR::convert(PhoneList& phones, std::string_view word,
     const Symbol& label = classify(word, i, history);
     if (label == emptyClass()) continue;
     history.push_back(label);
-    insertLabelPhones(phones, phones.end(), label);
+    insertLabelPhones(phones, phones.end(), label.text());
   }
 }
 
@@ -96,7 +101,7 @@ void Letter2PhoneRL::convert(PhoneList& phones, std::string_view word,
     const Symbol& label = classify(word, i, history);
     if (label == emptyClass()) continue;
     history.push_back(label);
-    insertLabelPhones(wordPhones, wordPhones.begin(), label);
+    insertLabelPhones(wordPhones, wordPhones.begin(), label.text());
   }
   phones.splice(phones.end(), wordPhones);
 }

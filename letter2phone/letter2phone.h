@@ -69,6 +69,11 @@ class Letter2PhoneRL : public Letter2Phone {
                const std::string_view* extra) override;
 };
 
+// The phones a class label names, in order: "k+s" names k then s, "_" and
+// empty names (from a stray "+") name none. Each phone is made from its
+// name as a phone token, so a final '1' becomes the stress mark.
+PhoneList labelPhones(std::string_view label);
+
 // Reads a model file and builds the converter its attribute line selects.
 // Errors are fatal (code -1).
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in);

@@ -4,6 +4,7 @@
 // phoneme table, so no word can stop the program with "Unknown Phoneme".
 #include <gtest/gtest.h>
 
+#include "letter2phone/letter2phone.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
 
@@ -37,14 +38,8 @@ TEST(AmericanVoice, ModelLabelsAreAllInThePhonemeTable) {
   std::unique_ptr<Speak> speak = americanVoice();
   const PhonemeTable& table = *speak->phonemeTable;
   auto check = [&](const Symbol& label) {
-    if (label.text() == "_") return;
-    std::string_view text = label.text();
-    for (size_t start = 0; start <= text.size();) {
-      size_t plus = std::min(text.find('+', start), text.size());
-      Phone phone(text.substr(start, plus - start));
+    for (const Phone& phone : labelPhones(label.text()))
       EXPECT_TRUE(table.contains(phone.name)) << "label " << label.text();
-      start = plus + 1;
-    }
   };
   int switches = 0;
   forEachSwitch(*speak->letterToPhone->tree, [&](const SwitchDecision& node) {

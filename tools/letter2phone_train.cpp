@@ -7,14 +7,15 @@
 // aligned letter by letter with their phones, one decision tree is grown over
 // the aligned letters, and the tree is written to MODEL in the model format
 // the voices load. Progress goes to standard error.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <string>
 
+#include "letter2phone/letter2phone.h"
 #include "segments/phone.h"
 #include "speak/fatal.h"
 #include "speak/phoneme_table.h"
@@ -163,14 +164,10 @@ void checkPhones(const std::string& tableFile, const std::set<std::string>& labe
   if (!in) fatal(-1, "Cannot open phoneme table %s\n", tableFile.c_str());
   PhonemeTable table(in);
   for (const std::string& label : labels) {
-    if (label == "_") continue;
-    for (size_t start = 0; start <= label.size();) {
-      size_t plus = std::min(label.find('+', start), label.size());
-      Phone phone(std::string_view(label).substr(start, plus - start));
+    for (const Phone& phone : labelPhones(label)) {
       if (!table.contains(phone.name))
         fatal(-1, "The model can give the phone %s (label %s), which %s lacks\n",
               phone.name.c_str(), label.c_str(), tableFile.c_str());
-      start = plus + 1;
     }
   }
 }

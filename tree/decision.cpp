@@ -180,24 +180,16 @@ const Symbol& emptySymbol() {
 
 }  // namespace
 
-void* TerminalDecision::operator new(size_t size) {
-  return size == sizeof(TerminalDecision) ? nodePool<TerminalDecision>().allocate()
-                                          : ::operator new(size);
-}
+void* TerminalDecision::operator new(size_t size) { return allocateNode<TerminalDecision>(size); }
 
 void TerminalDecision::operator delete(void* node, size_t size) {
-  if (size == sizeof(TerminalDecision)) return nodePool<TerminalDecision>().release(node);
-  ::operator delete(node);
+  releaseNode<TerminalDecision>(node, size);
 }
 
-void* SwitchDecision::operator new(size_t size) {
-  return size == sizeof(SwitchDecision) ? nodePool<SwitchDecision>().allocate()
-                                        : ::operator new(size);
-}
+void* SwitchDecision::operator new(size_t size) { return allocateNode<SwitchDecision>(size); }
 
 void SwitchDecision::operator delete(void* node, size_t size) {
-  if (size == sizeof(SwitchDecision)) return nodePool<SwitchDecision>().release(node);
-  ::operator delete(node);
+  releaseNode<SwitchDecision>(node, size);
 }
 
 const Symbol& TerminalDecision::evaluate(const FeatureVector&) const { return value; }

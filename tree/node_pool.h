@@ -46,3 +46,17 @@ NodePool& nodePool() {
   static NodePool& pool = *new NodePool(sizeof(Node));
   return pool;
 }
+
+// A node's block from its pool; a size other than the node's own (a class
+// derived from it) comes from the global heap. For class-specific operator
+// new and delete.
+template <typename Node>
+void* allocateNode(size_t size) {
+  return size == sizeof(Node) ? nodePool<Node>().allocate() : ::operator new(size);
+}
+
+template <typename Node>
+void releaseNode(void* node, size_t size) {
+  if (size == sizeof(Node)) return nodePool<Node>().release(node);
+  ::operator delete(node);
+}

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -58,7 +57,7 @@ Samples buildSamples(const std::vector<AlignedWord>& words, const TreeOptions& o
 }
 
 struct Grown {
-  std::shared_ptr<TreeNode> node;
+  std::unique_ptr<TreeNode> node;
   int errors = 0;
   int leaves = 0;
 };
@@ -182,7 +181,7 @@ Grown Grower::grow(int begin, int end, int depth) {
   const int n = end - begin;
   auto [majorityLabel, majorityCount] = majority(begin, end);
   auto leaf = [&, label = majorityLabel, errors = n - majorityCount] {
-    Grown grown{std::make_shared<TreeNode>(), errors, 1};
+    Grown grown{std::make_unique<TreeNode>(), errors, 1};
     grown.node->label = label;
     return grown;
   };
@@ -215,7 +214,7 @@ Grown Grower::grow(int begin, int end, int depth) {
   // Values never seen fall to the default label: the majority label of the
   // rarest values' samples, which behave most like unseen ones, or of all
   // samples when defaultFrom is 0.
-  auto node = std::make_shared<TreeNode>();
+  auto node = std::make_unique<TreeNode>();
   node->feature = f;
   node->label = defaultLabel(groups, majorityLabel);
   Grown grown{nullptr, 0, 0};

@@ -50,12 +50,12 @@ struct TreeOptions {
 struct TreeNode {
   int feature = -1;  // 0-based feature index; -1 for a leaf
   int label = 0;     // the leaf's label, or the switch's default
-  std::vector<std::pair<int, std::shared_ptr<TreeNode>>> cases;  // value -> child, maybe shared
+  std::vector<std::pair<int, std::unique_ptr<TreeNode>>> cases;  // value -> child
 };
 
 struct TrainedTree {
   std::vector<std::string> names;  // values and labels by id; id 0 is "-"
-  std::shared_ptr<TreeNode> root;
+  std::unique_ptr<TreeNode> root;
   int samples = 0;
   int switches = 0;
   int leaves = 0;
