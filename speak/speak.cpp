@@ -78,6 +78,8 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
   }
 }
 
+// The one road from a line of text to finished segments, for both programs:
+// a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
   textToPhones(phones, text);

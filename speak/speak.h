@@ -58,6 +58,8 @@ class Speak {
   virtual void prosody(PhoneList& phones, double basePitch, double pitchRange,
                        double durationFactor) const = 0;
 
+  // Appends the finished segments of `text` (a line or a carrier field):
+  // its phones with durations and pitch targets.
   void speak(PhoneList& phones, std::string_view text, double basePitch,
              double pitchRange, double durationFactor);
   void textToPhones(PhoneList& phones, std::string_view text);
