@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "tools/train/dictionary.h"
 #include "tools/train/grow.h"
 #include "tree/decision.h"
+#include "voice_image/voice_image.h"
 
 namespace {
 
@@ -415,6 +418,34 @@ void fuzzTrain(std::string_view input) {
   }
 }
 
+// A compiled voice image. The checksum the header records is set to that of
+// the bytes, so that the input reaches the checks of the sections and the
+// tree behind it; whatever passes them must then work as a voice: the
+// words of the image's own lexicon text are looked up and converted, and
+// their phones timed.
+void fuzzVoiceImage(std::string_view input) {
+  std::vector<uint64_t> aligned((input.size() + 7) / 8);
+  char* bytes = reinterpret_cast<char*>(aligned.data());
+  std::copy(input.begin(), input.end(), bytes);
+  if (input.size() >= kVoiceImageCheckedFrom) {
+    uint64_t sum = voiceImageChecksum(std::string_view(bytes, input.size()).substr(kVoiceImageCheckedFrom));
+    std::memcpy(bytes + kVoiceImageChecksumOffset, &sum, sizeof sum);
+  }
+  std::optional<VoiceData> data = decodeVoiceImage(std::string_view(bytes, input.size()), nullptr);
+  if (!data) return;
+  check(data->phonemeTable && data->lexicon && data->letterToPhone, "a voice is complete");
+  std::istringstream text{std::string(data->lexicon->text())};
+  for (const std::string& word : wordsOf(text)) {
+    PhoneList phones;
+    data->lexicon->lookup(word, phones);
+    std::string_view tag;
+    data->letterToPhone->convert(phones, word, &tag);
+    for (const Phone& phone : phones) {
+      if (data->phonemeTable->contains(phone.name)) data->phonemeTable->timing(phone.name);
+    }
+  }
+}
+
 const Harness kHarnesses[] = {
     {"phonetic_file", fuzzPhoneticFile},
     {"decision_tree", fuzzDecisionTree},
@@ -427,6 +458,7 @@ const Harness kHarnesses[] = {
     {"pipeline", fuzzPipeline},
     {"plot", fuzzPlot},
     {"train", fuzzTrain},
+    {"voice_image", fuzzVoiceImage},
 };
 const int kHarnessCount = std::size(kHarnesses);
 

@@ -23,12 +23,16 @@
 
 #include "segments/phone.h"
 #include "tree/decision.h"
+#include "tree/flat_tree.h"
 
 class Letter2Phone {
  public:
   // Reads the tree that follows the attribute line and checks that it tests
   // only features 1..featureCount. Errors are fatal (code -1).
   Letter2Phone(std::istream& in, int extraCount, int leftCount, int rightCount,
+               int feedbackCount);
+  // A converter over a tree already read, checked the same way.
+  Letter2Phone(std::unique_ptr<FlatTree> tree, int extraCount, int leftCount, int rightCount,
                int feedbackCount);
   virtual ~Letter2Phone() = default;
 
@@ -43,7 +47,7 @@ class Letter2Phone {
   int feedbackCount;
   int featureCount;
   FeatureVector features;
-  std::unique_ptr<Decision> tree;
+  std::unique_ptr<Decision> tree;  // a FlatTree when read from a model
 
  protected:
   // Fills the features of the letter at `position` and returns its label.

@@ -45,19 +45,21 @@ Attributes parseAttributes(const std::string& line) {
 
 Letter2Phone::Letter2Phone(std::istream& in, int extraCount, int leftCount, int rightCount,
                            int feedbackCount)
+    : Letter2Phone(readFlatTree(in), extraCount, leftCount, rightCount, feedbackCount) {}
+
+Letter2Phone::Letter2Phone(std::unique_ptr<FlatTree> flatTree, int extraCount, int leftCount,
+                           int rightCount, int feedbackCount)
     : extraCount(extraCount),
       leftCount(leftCount),
       rightCount(rightCount),
       feedbackCount(feedbackCount),
       featureCount(extraCount + leftCount + rightCount + feedbackCount + 1),
-      features(featureCount, intern("-")),
-      tree(readDecisionTree(in)) {
-  forEachSwitch(*tree, [this](const SwitchDecision& node) {
-    if (node.feature < 1 || node.feature > featureCount) {
-      fatal(-1, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
-            node.feature, featureCount);
-    }
-  });
+      features(featureCount, intern("-")) {
+  if (const FlatTree::Switch* node = flatTree->firstFeatureOutside(featureCount)) {
+    fatal(-1, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
+          node->feature, featureCount);
+  }
+  tree = std::move(flatTree);
 }
 
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {

@@ -9,11 +9,11 @@ fail() {
 # training tools and (when built) their manual pages are under ROOT/usr;
 # WHERE names the installation in messages.
 expect_installed() {
-  for program in speak_text speak_carrier phonetic_plot letter2phone_train letter2phone_eval; do
+  for program in speak_text speak_carrier speak_compile phonetic_plot letter2phone_train letter2phone_eval; do
     [ -x "$1/usr/bin/$program" ] || fail "no usr/bin/$program $2"
   done
   [ "$3" = yes ] || return 0
-  for page in man1/speak_text.1.gz man1/letter2phone_train.1.gz man1/letter2phone_eval.1.gz \
+  for page in man1/speak_text.1.gz man1/speak_compile.1.gz man1/letter2phone_train.1.gz man1/letter2phone_eval.1.gz \
               man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do
     [ -f "$1/usr/share/man/$page" ] || fail "no usr/share/man/$page $2"
   done
@@ -45,4 +45,11 @@ Ready:" ] || fail "unexpected standard output: $out"
   [ "$(head -n 1 "$3/received")" = "; Target hello" ] ||
     fail "the command received: $(cat "$3/received")"
   grep -q '^h ' "$3/received" || fail "no phones from the lexicon: $(cat "$3/received")"
+}
+
+# expect_current_image SPEAK_COMPILE DESCRIPTION: the voice has an image
+# beside its description, made from its data files as they are.
+expect_current_image() {
+  [ -f "$2.image" ] || fail "no image beside $2"
+  "$1" --check "$2" || fail "the image of $2 does not match its data files"
 }

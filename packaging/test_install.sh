@@ -3,7 +3,8 @@
 # that the programs, tools and manual pages are there):
 #  - staged with DESTDIR for the prefix /usr, the description must name the
 #    final /usr paths, not the staging folder;
-#  - installed into a scratch prefix, speak_text must speak with the
+#  - installed into a scratch prefix, every voice must have an image that
+#    matches its installed files, and speak_text must speak with the
 #    installed voice from an unrelated working folder.
 # Usage: test_install.sh CMAKE BUILD_DIR SCRATCH EXPECT_MANPAGES(yes|no)
 cmake=$1 build=$2 scratch=$3 manpages=$4
@@ -22,5 +23,9 @@ prefix="$scratch/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "install failed"
 expect_voice_paths "$prefix/share/speakfront/voices/american/voice" \
                    "$prefix/share/speakfront/voices/american"
+for voice in american arabic french; do
+  [ -f "$scratch/stage$voices/$voice/voice.image" ] || fail "no staged image of the $voice voice"
+  expect_current_image "$prefix/bin/speak_compile" "$prefix/share/speakfront/voices/$voice/voice"
+done
 speak_hello "$prefix/bin/speak_text" "$prefix/share/speakfront/voices/american/voice" "$scratch"
 echo "installed voices work from any folder"

@@ -24,5 +24,8 @@ expect_installed "$root" "in the package" "$manpages"
 voices=/usr/share/speakfront/voices
 expect_voice_paths "$root$voices/american/voice" "$voices/american"
 sed "2,4s|^/usr/|$root/usr/|" "$root$voices/american/voice" >"$scratch/voice"
+# The shipped image matches the unpacked data files.
+cp "$root$voices/american/voice.image" "$scratch/voice.image"
+expect_current_image "$root/usr/bin/speak_compile" "$scratch/voice"
 speak_hello "$root/usr/bin/speak_text" "$scratch/voice" "$scratch"
 echo "the package speaks from a scratch root"

@@ -5,7 +5,8 @@
 # copied as they are. The description is not: the script
 # made from install_voice.cmake.in writes it at install time, naming the data
 # files by their absolute installed paths and keeping the lines after the
-# fifth (the number reader option) as they are.
+# fifth (the number reader option) as they are, and compiles the voice's
+# image beside it.
 
 # Reads a voice description and checks that its data files lie in its folder,
 # which is what lets the installed description name them by base name.
@@ -47,6 +48,11 @@ function(speak_install_voice voice_folder)
   install(SCRIPT "${script}")
 endfunction()
 
+# The install scripts compile each voice's image with the speak_compile of
+# this build.
+if(TARGET speak_compile)
+  install(CODE "set(SPEAK_COMPILE \"$<TARGET_FILE:speak_compile>\")")
+endif()
 file(GLOB speak_voice_descriptions CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/voices/*/voice")
 foreach(description IN LISTS speak_voice_descriptions)
   get_filename_component(folder "${description}" DIRECTORY)

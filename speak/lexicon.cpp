@@ -11,37 +11,9 @@
 #include <istream>
 
 #include "speak/fatal.h"
+#include "speak/stream_bytes.h"
 
 namespace {
-
-struct FileText {
-  std::unique_ptr<char[]> bytes;
-  size_t size = 0;
-};
-
-FileText copied(const std::string& text) {
-  FileText file{std::make_unique_for_overwrite<char[]>(text.size()), text.size()};
-  std::memcpy(file.bytes.get(), text.data(), text.size());
-  return file;
-}
-
-// The rest of the stream, read in one go when the stream can tell its size.
-FileText readAll(std::istream& in) {
-  std::streampos here = in.tellg();
-  if (here != std::streampos(-1) && in.seekg(0, std::ios::end)) {
-    std::streamoff size = in.tellg() - here;
-    in.seekg(here);
-    FileText file{std::make_unique_for_overwrite<char[]>(size), 0};
-    in.read(file.bytes.get(), size);
-    file.size = static_cast<size_t>(in.gcount());
-    return file;
-  }
-  in.clear();
-  std::string text;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, in.gcount());
-  return copied(text);
-}
 
 bool isStreamSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -112,19 +84,21 @@ uint64_t hashOf(std::string_view word) {
 }  // namespace
 
 Lexicon::Lexicon(std::istream& in) {
-  FileText file = readAll(in);
-  text_ = std::move(file.bytes);
+  StreamBytes file = readRest(in);
+  ownedText_ = std::move(file.data);
+  text_ = ownedText_.get();
   size_ = file.size;
   // Offsets are 32 bits wide and UINT32_MAX marks an empty slot.
   if (size_ >= kEmpty) fatal(-1, "Lexicon: file of %zu bytes is too large\n", size_);
-  slots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
-  const char* text = text_.get();
+  ownedSlots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
+  slots_ = ownedSlots_;
+  const char* text = text_;
   size_t i = skipHeader(this->text());
   while (i < size_) {
     // A tab or a line feed does not end a word: only a space does.
     const void* space = std::memchr(text + i, ' ', size_ - i);
     size_t wordEnd = space ? static_cast<const char*>(space) - text : size_;
-    uint32_t& slot = slots_[slotOf(std::string_view(text + i, wordEnd - i))];
+    uint32_t& slot = ownedSlots_[slotOf(std::string_view(text + i, wordEnd - i))];
     if (slot == kEmpty) {  // a later entry of a word is ignored
       slot = static_cast<uint32_t>(i);
       ++count_;
@@ -135,10 +109,22 @@ Lexicon::Lexicon(std::istream& in) {
   }
 }
 
+std::unique_ptr<Lexicon> Lexicon::view(std::string_view text, std::span<const uint32_t> slots,
+                                       size_t count, std::shared_ptr<const void> storage) {
+  if (!std::has_single_bit(slots.size()) || text.size() >= kEmpty) return nullptr;
+  std::unique_ptr<Lexicon> lexicon(new Lexicon());
+  lexicon->storage_ = std::move(storage);
+  lexicon->text_ = text.data();
+  lexicon->size_ = text.size();
+  lexicon->slots_ = slots;
+  lexicon->count_ = count;
+  return lexicon;
+}
+
 bool Lexicon::holds(uint32_t start, std::string_view word) const {
-  if (size_ - start < word.size()) return false;
+  if (start > size_ || size_ - start < word.size()) return false;
   size_t end = start + word.size();
-  return std::memcmp(text_.get() + start, word.data(), word.size()) == 0 &&
+  return std::memcmp(text_ + start, word.data(), word.size()) == 0 &&
          (end == size_ || text_[end] == ' ');
 }
 
@@ -149,24 +135,32 @@ std::string_view Lexicon::pronunciationOf(uint32_t start, std::string_view word)
   return rest.substr(0, rest.find('\n'));
 }
 
-// Linear probing; the table always has empty slots, so the walk ends.
+// Linear probing. A table built here always has empty slots, so the walk
+// ends at one; a stored table is walked at most once around.
 size_t Lexicon::slotOf(std::string_view word) const {
   const size_t mask = slots_.size() - 1;
-  for (size_t slot = hashOf(word) & mask;; slot = (slot + 1) & mask) {
+  size_t slot = hashOf(word) & mask;
+  for (size_t probes = 0; probes <= mask; ++probes, slot = (slot + 1) & mask) {
     uint32_t start = slots_[slot];
     if (start == kEmpty || holds(start, word)) return slot;
   }
+  return slot;
+}
+
+uint32_t Lexicon::startOf(std::string_view word) const {
+  uint32_t start = slots_[slotOf(word)];
+  return start != kEmpty && holds(start, word) ? start : kEmpty;
 }
 
 bool Lexicon::find(std::string_view word, std::string& pronunciation) const {
-  uint32_t start = slots_[slotOf(word)];
+  uint32_t start = startOf(word);
   if (start == kEmpty) return false;
   pronunciation = pronunciationOf(start, word);
   return true;
 }
 
 bool Lexicon::lookup(std::string_view word, PhoneList& phones) const {
-  uint32_t start = slots_[slotOf(word)];
+  uint32_t start = startOf(word);
   if (start == kEmpty) return false;
   appendPhones(phones, pronunciationOf(start, word));
   return true;

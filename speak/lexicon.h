@@ -7,12 +7,14 @@
 // The lexicon keeps the file's text as it was read and an open-addressing
 // hash index of word offsets over it, so loading is one pass without a heap
 // node per entry, the index costs four bytes a slot, and a lookup hashes the
-// word once.
+// word once. Text and index can also be used in place where they were
+// stored together (a compiled voice image).
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,28 +24,40 @@
 class Lexicon {
  public:
   explicit Lexicon(std::istream& in);
+  // A lexicon over a text and its index kept alive by `storage`, as `text()`
+  // and `slots()` give them; null when the index cannot be one (its size is
+  // not a power of two).
+  static std::unique_ptr<Lexicon> view(std::string_view text, std::span<const uint32_t> slots,
+                                       size_t count, std::shared_ptr<const void> storage);
 
   // Sets `pronunciation` and returns true when `word` is an entry.
   bool find(std::string_view word, std::string& pronunciation) const;
   // Appends the segments of the word's pronunciation when it is an entry.
   bool lookup(std::string_view word, PhoneList& phones) const;
   size_t size() const { return count_; }
+  std::string_view text() const { return {text_, size_}; }
+  std::span<const uint32_t> slots() const { return slots_; }
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  std::string_view text() const { return {text_.get(), size_}; }
+  Lexicon() = default;
   // True when the entry starting at `start` is `word`.
   bool holds(uint32_t start, std::string_view word) const;
   // The slot holding `word`, or the empty slot where it would go.
   size_t slotOf(std::string_view word) const;
+  // Where the entry of `word` starts, or kEmpty.
+  uint32_t startOf(std::string_view word) const;
   std::string_view pronunciationOf(uint32_t start, std::string_view word) const;
 
-  std::unique_ptr<char[]> text_;  // the file's bytes, never cleared first
+  std::unique_ptr<char[]> ownedText_;  // the file's bytes, never cleared first
+  std::vector<uint32_t> ownedSlots_;
+  std::shared_ptr<const void> storage_;  // or where a view's bytes live
+  const char* text_ = nullptr;
   size_t size_ = 0;
   // Where each entry's word starts in the text: a word runs up to the next
   // space, its pronunciation from there to the line feed. A power of two
-  // of slots, never more than half full.
-  std::vector<uint32_t> slots_;
+  // of slots, never more than half full when built here.
+  std::span<const uint32_t> slots_;
   size_t count_ = 0;
 };

@@ -3,16 +3,30 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "languages/languages.h"
 #include "speak/fatal.h"
+#include "voice_image/voice_image.h"
 
-Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
-             std::istream& letterToPhoneStream, std::string commandVariable)
-    : phonemeTable(std::make_unique<PhonemeTable>(phonemes)),
-      lexicon(std::make_unique<Lexicon>(lexiconStream)),
-      letterToPhone(readLetter2Phone(letterToPhoneStream)),
+VoiceData readVoiceData(std::istream& phonemes, std::istream& lexicon,
+                        std::istream& letterToPhone) {
+  VoiceData data;
+  data.phonemeTable = std::make_unique<PhonemeTable>(phonemes);
+  data.lexicon = std::make_unique<Lexicon>(lexicon);
+  data.letterToPhone = readLetter2Phone(letterToPhone);
+  return data;
+}
+
+Speak::Speak(std::istream& phonemes, std::istream& lexicon, std::istream& letterToPhone,
+             std::string commandVariable)
+    : Speak(readVoiceData(phonemes, lexicon, letterToPhone), std::move(commandVariable)) {}
+
+Speak::Speak(VoiceData data, std::string commandVariable)
+    : phonemeTable(std::move(data.phonemeTable)),
+      lexicon(std::move(data.lexicon)),
+      letterToPhone(std::move(data.letterToPhone)),
       commandVariable_(std::move(commandVariable)) {}
 
 namespace {
@@ -111,19 +125,23 @@ void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
   prosody(phones, basePitch, pitchRange, factor);
 }
 
+std::unique_ptr<Speak> makeSpeak(const std::string& language,
+                                 const std::function<VoiceData()>& load,
+                                 const std::string& commandVariable) {
+  if (language == "American" || language == "Dutch" || language == "Spanish") {
+    return std::make_unique<SpeakAmerican>(load(), commandVariable);
+  }
+  if (language == "Arabic") return std::make_unique<SpeakArabic>(load(), commandVariable);
+  if (language == "French") return std::make_unique<SpeakFrench>(load(), commandVariable);
+  fatal(-1, "Unknown language %s\n", language.c_str());
+}
+
 std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
                                  std::istream& lexicon, std::istream& letterToPhone,
                                  const std::string& commandVariable) {
-  if (language == "American" || language == "Dutch" || language == "Spanish") {
-    return std::make_unique<SpeakAmerican>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  if (language == "Arabic") {
-    return std::make_unique<SpeakArabic>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  if (language == "French") {
-    return std::make_unique<SpeakFrench>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  fatal(-1, "Unknown language %s\n", language.c_str());
+  return makeSpeak(
+      language, [&] { return readVoiceData(phonemes, lexicon, letterToPhone); },
+      commandVariable);
 }
 
 bool applyOptionLine(VoiceOptions& options, std::string_view line) {
@@ -150,34 +168,44 @@ bool applyOptionLine(VoiceOptions& options, std::string_view line) {
   return false;
 }
 
-std::unique_ptr<Speak> initSpeak(const std::string& path) {
-  std::ifstream description;
-  if (!openForReading(description, path)) {
+VoiceDescription readVoiceDescription(const std::string& path) {
+  std::ifstream file;
+  if (!openForReading(file, path)) {
     fatal(-1, "Speak initialization fails: %s\n", path.c_str());
   }
   // A missing line among the first five reads as empty. Nothing is trimmed,
   // so a carriage return stays part of the value.
-  std::array<std::string, 5> lines;
-  for (std::string& line : lines) std::getline(description, line);
+  VoiceDescription description;
+  std::getline(file, description.language);
+  for (std::string& data : description.dataFiles) std::getline(file, data);
+  std::getline(file, description.commandVariable);
   // Every later line is empty or names one option; an unknown option is an
   // error rather than a silently different voice.
-  VoiceOptions options;
   std::string line;
-  for (int number = 6; std::getline(description, line); ++number) {
-    if (!line.empty() && !applyOptionLine(options, line)) {
+  for (int number = 6; std::getline(file, line); ++number) {
+    if (!line.empty() && !applyOptionLine(description.options, line)) {
       fatal(-1, "Unknown voice option on line %d of %s: \"%s\"\n", number, path.c_str(),
             line.c_str());
     }
   }
-  description.close();
+  return description;
+}
 
+std::unique_ptr<Speak> initSpeak(const std::string& path) {
+  VoiceDescription description = readVoiceDescription(path);
+  const auto& files = description.dataFiles;
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
-    if (!openForReading(data[i], lines[i + 1])) {
-      fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
+    if (!openForReading(data[i], files[i])) {
+      fatal(-1, "Speak initialization fails: %s\n", files[i].c_str());
     }
   }
-  std::unique_ptr<Speak> speak = makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);
-  speak->setOptions(options);
+  auto load = [&] {
+    std::optional<VoiceData> image = readVoiceImage(voiceImagePath(path), files);
+    return image ? std::move(*image) : readVoiceData(data[0], data[1], data[2]);
+  };
+  std::unique_ptr<Speak> speak = makeSpeak(description.language, load,
+                                           description.commandVariable);
+  speak->setOptions(description.options);
   return speak;
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -41,6 +42,31 @@ struct VoiceOptions {
 // Sets the option that `line` names in `options`; false when `line` names none.
 bool applyOptionLine(VoiceOptions& options, std::string_view line);
 
+// The three data parts of a voice, read from its data files or taken from a
+// compiled voice image.
+struct VoiceData {
+  std::unique_ptr<PhonemeTable> phonemeTable;
+  std::unique_ptr<Lexicon> lexicon;
+  std::unique_ptr<Letter2Phone> letterToPhone;
+};
+
+// Reads the parts from the data files, in this order; errors are fatal.
+VoiceData readVoiceData(std::istream& phonemes, std::istream& lexicon,
+                        std::istream& letterToPhone);
+
+// What a voice description file says.
+struct VoiceDescription {
+  std::string language;                   // line 1
+  std::array<std::string, 3> dataFiles;   // lines 2 to 4: phoneme table,
+                                          // lexicon, letter-to-phone model
+  std::string commandVariable;            // line 5
+  VoiceOptions options;                   // the lines after the fifth
+};
+
+// Reads the voice description file at `path`; fatal when it cannot be read
+// or names an unknown option.
+VoiceDescription readVoiceDescription(const std::string& path);
+
 // (word, word tag) pairs in text order.
 using WordList = std::vector<std::pair<std::string, std::string>>;
 
@@ -48,6 +74,7 @@ class Speak {
  public:
   Speak(std::istream& phonemes, std::istream& lexicon, std::istream& letterToPhone,
         std::string commandVariable);
+  Speak(VoiceData data, std::string commandVariable);
   virtual ~Speak() = default;
 
   // Splits `text` into words and their tags, appending to `words`.
@@ -99,10 +126,18 @@ class Speak {
   VoiceOptions options_;
 };
 
-// Builds the language class named `language`; fatal when it is unknown.
+// Builds the language class named `language` on the data `load` gives; fatal
+// when the language is unknown, before anything is loaded.
+std::unique_ptr<Speak> makeSpeak(const std::string& language,
+                                 const std::function<VoiceData()>& load,
+                                 const std::string& commandVariable);
+// The same, reading the data from the three streams.
 std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
                                  std::istream& lexicon, std::istream& letterToPhone,
                                  const std::string& commandVariable);
 
 // Loads the voice described by the file at `path`; fatal on any failure.
+// The data come from the compiled voice image beside the description when
+// there is one made from the same data files (voice_image/voice_image.h),
+// else from the data files: the voice is the same either way.
 std::unique_ptr<Speak> initSpeak(const std::string& path);

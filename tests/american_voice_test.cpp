@@ -41,14 +41,11 @@ TEST(AmericanVoice, ModelLabelsAreAllInThePhonemeTable) {
     for (const Phone& phone : labelPhones(label.text()))
       EXPECT_TRUE(table.contains(phone.name)) << "label " << label.text();
   };
-  int switches = 0;
-  forEachSwitch(*speak->letterToPhone->tree, [&](const SwitchDecision& node) {
-    ++switches;
-    check(node.defaultValue);
-    for (const auto& [value, child] : node.cases)
-      if (!child->asSwitch()) check(child->evaluate({}));
-  });
-  EXPECT_GT(switches, 10000);
+  const auto& tree = dynamic_cast<const FlatTree&>(*speak->letterToPhone->tree);
+  for (const FlatTree::Switch& node : tree.switches()) check(tree.symbols()[node.defaultLabel]);
+  for (const FlatTree::Case& c : tree.cases())
+    if (c.next & FlatTree::kLeaf) check(tree.symbols()[c.next & ~FlatTree::kLeaf]);
+  EXPECT_GT(tree.switches().size(), 10000u);
 }
 
 }  // namespace

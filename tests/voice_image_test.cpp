@@ -1,0 +1,230 @@
+// Compiled voice images through the real programs: a voice speaks the same
+// bytes from its image as from its data files, an image whose data files
+// have changed is left alone, and so is one that is truncated, damaged or
+// not an image at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "program_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSource = SPEAK_SOURCE_DIR;
+
+// Writes a copy of the voice description at `description` (relative to the
+// source folder) into `dir` as "voice", with lines 2 to 4 naming the data
+// files in `dataFolder`, or where the original names them.
+std::string copyDescription(const ScratchDir& dir, const std::string& description,
+                            const std::string& dataFolder = "") {
+  std::istringstream in(readFile(kSource + "/" + description));
+  std::string text, line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (number >= 2 && number <= 4) {
+      line = dataFolder.empty() ? kSource + "/" + line
+                                : dataFolder + "/" + fs::path(line).filename().string();
+    }
+    text += line + "\n";
+  }
+  return dir.write("voice", text);
+}
+
+ProgramResult speak(const std::string& voice, const std::string& variable,
+                    const std::string& input) {
+  return runProgram(SPEAK_TEXT_BINARY, {voice}, {{variable, "cat > /dev/null"}}, input);
+}
+
+ProgramResult compile(const std::vector<std::string>& args) {
+  return runProgram(SPEAK_COMPILE_BINARY, args, {}, "");
+}
+
+bool imageIsCurrent(const std::string& voice) { return compile({"--check", voice}).status == 0; }
+
+// The novel as one line: every word of it in one utterance.
+std::string novelLine() {
+  std::string text = readFile(kSource + "/bench/text/moby_dick.txt");
+  for (char& c : text) c = c == '\n' ? ' ' : c;
+  return text + "\n";
+}
+
+TEST(VoiceImage, EveryBundledVoiceSpeaksTheSameFromItsImage) {
+  const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
+      {"voices/american/voice", "SPEAK_AMERICAN", nullptr},
+      {"voices/french/voice", "SPEAK_FRENCH", "french"},
+      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
+  };
+  const std::string novel = novelLine();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.voice);
+    ScratchDir dir;
+    std::string voice = copyDescription(dir, c.voice);
+    std::string golden = c.golden ? readFile(kSource + "/tests/golden/" + c.golden + ".expected") : "";
+    std::string input =
+        (c.golden ? readFile(kSource + "/tests/golden/" + c.golden + ".in") : "") + novel;
+    ProgramResult fromText = speak(voice, c.variable, input);
+    ASSERT_EQ(fromText.status, 0) << fromText.err.substr(0, 200);
+    EXPECT_EQ(fromText.err.substr(0, golden.size()), golden);
+    EXPECT_FALSE(imageIsCurrent(voice));
+
+    ProgramResult compiled = compile({voice});
+    ASSERT_EQ(compiled.status, 0) << compiled.err;
+    EXPECT_EQ(compiled.out + compiled.err, "");
+    EXPECT_TRUE(imageIsCurrent(voice));
+    ProgramResult fromImage = speak(voice, c.variable, input);
+    EXPECT_EQ(fromImage.status, 0);
+    EXPECT_EQ(fromImage.out, fromText.out);
+    EXPECT_TRUE(fromImage.err == fromText.err) << "the outputs differ";
+  }
+}
+
+// The demo voice with its data files copied into a scratch folder, so that
+// they can be changed.
+class ScratchVoice {
+ public:
+  ScratchVoice() {
+    for (const char* name : {"phonemes", "lexicon", "letter2phone"}) {
+      fs::copy_file(kSource + "/tests/fixtures/demo_american/" + name, dir.file(name));
+    }
+    voice = copyDescription(dir, "tests/fixtures/demo_american/voice", dir.path());
+  }
+  // What the voice says for `input` from its data files alone.
+  std::string fromTextFiles(const std::string& input) const {
+    ScratchDir other;
+    fs::copy_file(voice, other.file("voice"));
+    return speak(other.file("voice"), "SPEAK_AMERICAN", input).err;
+  }
+  std::string spoken(const std::string& input) const {
+    return speak(voice, "SPEAK_AMERICAN", input).err;
+  }
+
+  ScratchDir dir;
+  std::string voice;
+};
+
+// Replaces the lexicon's entry for "hello" by one of the same length.
+void changeHello(const std::string& lexicon) {
+  std::string text = readFile(lexicon);
+  size_t at = text.find("\nhello ");
+  ASSERT_NE(at, std::string::npos);
+  size_t end = text.find('\n', at + 1);
+  std::string entry = text.substr(at + 1, end - at - 1);
+  std::string changed = "hello " + std::string(entry.size() - 8, ' ') + "ow";
+  std::ofstream(lexicon, std::ios::binary | std::ios::trunc)
+      << text.substr(0, at + 1) << changed << text.substr(end);
+}
+
+TEST(VoiceImage, AnImageServesOnlyTheDataFilesItWasMadeFrom) {
+  ScratchVoice v;
+  const std::string input = "hello world\n";
+  const std::string before = v.spoken(input);
+  ASSERT_EQ(compile({v.voice}).status, 0);
+  const std::string lexicon = v.dir.file("lexicon");
+  const fs::file_time_type made = fs::last_write_time(lexicon);
+
+  // Same size, same time: the image is taken to match and is used.
+  changeHello(lexicon);
+  fs::last_write_time(lexicon, made);
+  EXPECT_TRUE(imageIsCurrent(v.voice));
+  EXPECT_EQ(v.spoken(input), before);
+  const std::string changed = v.fromTextFiles(input);
+  ASSERT_NE(changed, before);
+
+  // A later time: stale.
+  fs::last_write_time(lexicon, made + std::chrono::seconds(10));
+  EXPECT_FALSE(imageIsCurrent(v.voice));
+  EXPECT_EQ(v.spoken(input), changed);
+
+  // Compiled again: current, and speaking the changed lexicon.
+  ASSERT_EQ(compile({v.voice}).status, 0);
+  EXPECT_TRUE(imageIsCurrent(v.voice));
+  EXPECT_EQ(v.spoken(input), changed);
+
+  // Another size, the time kept: stale.
+  std::ofstream(lexicon, std::ios::app) << "world w @U\n";
+  fs::last_write_time(lexicon, made + std::chrono::seconds(10));
+  EXPECT_FALSE(imageIsCurrent(v.voice));
+  EXPECT_EQ(v.spoken(input), v.fromTextFiles(input));
+
+  // The same bytes and time under another name: not the file it was made from.
+  ASSERT_EQ(compile({v.voice}).status, 0);
+  fs::copy_file(lexicon, v.dir.file("lexicon2"));
+  fs::last_write_time(v.dir.file("lexicon2"), fs::last_write_time(lexicon));
+  std::string description = readFile(v.voice);
+  v.dir.write("voice", description.replace(description.find("/lexicon\n"), 9, "/lexicon2\n"));
+  EXPECT_FALSE(imageIsCurrent(v.voice));
+  EXPECT_EQ(v.spoken(input), v.fromTextFiles(input));
+}
+
+TEST(VoiceImage, DamagedOrForeignImagesAreNotUsed) {
+  ScratchVoice v;
+  const std::string input = "hello world\nthe quick brown fox\n";
+  const std::string expected = v.fromTextFiles(input);
+  ASSERT_EQ(compile({v.voice}).status, 0);
+  const std::string image = readFile(v.voice + ".image");
+  ASSERT_GT(image.size(), 1000u);
+  auto flipped = [&](size_t at) {
+    std::string bytes = image;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+    return bytes;
+  };
+  const struct { const char* what; std::string bytes; } kCases[] = {
+      {"empty", ""},
+      {"the header alone", image.substr(0, 240)},
+      {"cut in half", image.substr(0, image.size() / 2)},
+      {"one byte short", image.substr(0, image.size() - 1)},
+      {"one byte more", image + '\0'},
+      {"a byte changed in the middle", flipped(image.size() / 2)},
+      {"a byte changed in the last word", flipped(image.size() - 3)},
+      {"another format version", flipped(8)},
+      {"the other byte order", image.substr(0, 12) + image[15] + image[14] + image[13] + image[12] +
+                                   image.substr(16)},
+      {"not an image", std::string(image.size(), 'x')},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    v.dir.write("voice.image", c.bytes);
+    EXPECT_FALSE(imageIsCurrent(v.voice));
+    ProgramResult r = speak(v.voice, "SPEAK_AMERICAN", input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, expected);
+  }
+  fs::remove(v.voice + ".image");
+  fs::create_directory(v.voice + ".image");
+  EXPECT_EQ(v.spoken(input), expected);
+}
+
+TEST(SpeakCompile, ErrorsAreReportedAsWhenSpeaking) {
+  ScratchDir dir;
+  const std::string usage = std::string("Usage: ") + SPEAK_COMPILE_BINARY + " [--check] voice [image]\n";
+  const std::string badLanguage =
+      dir.write("bad", "english\ntests/fixtures/demo_american/phonemes\n"
+                       "tests/fixtures/demo_american/lexicon\ntests/fixtures/demo_american/letter2phone\nX\n");
+  const std::string voice = "tests/fixtures/demo_american/voice";
+  const struct { std::vector<std::string> args; int status; std::string err; } kCases[] = {
+      {{}, 1, usage},
+      {{"--check"}, 1, usage},
+      {{voice, "a", "b"}, 1, usage},
+      {{dir.file("absent")}, 255, "Speak initialization fails: " + dir.file("absent") + "\n"},
+      {{badLanguage}, 255, "Unknown language english\n"},
+      {{voice, dir.file("no/such/folder/image")}, 255,
+       "Cannot write voice image " + dir.file("no/such/folder/image") + "\n"},
+      {{"--check", voice, dir.file("absent.image")}, 1,
+       dir.file("absent.image") + " is not a current image of " + voice + "\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.err);
+    ProgramResult r = compile(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_FALSE(fs::exists(dir.file("bad.image")));
+}
+
+}  // namespace

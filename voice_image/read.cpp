@@ -1,0 +1,216 @@
+// Reading a compiled voice image.
+//
+// The header is read first on its own, so that an image made from other or
+// older data files is turned down without mapping it. A matching image is
+// mapped read-only with its pages loaded in one call, the checksum is
+// checked over all of it, and then every section is bounds-checked and the
+// tree is checked node by node before any part is built on it. Anything
+// that does not hold gives "no image", never an error: the caller then
+// reads the data files.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <istream>
+#include <streambuf>
+
+#include "languages/languages.h"
+#include "voice_image/image_format.h"
+
+using namespace voice_image;
+
+namespace {
+
+// The largest attribute count taken from an image; a model's attribute line
+// could be longer, but its image would then not be worth mapping.
+constexpr int32_t kMaxAttributeCount = 1 << 20;
+
+// A read-only mapping of a whole file, unmapped with the last owner.
+class Mapping {
+ public:
+  Mapping(void* address, size_t size) : address_(address), size_(size) {}
+  ~Mapping() { munmap(address_, size_); }
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+  std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
+
+ private:
+  void* address_;
+  size_t size_;
+};
+
+// Reads a stream straight from bytes in memory.
+class MemoryBuffer : public std::streambuf {
+ public:
+  explicit MemoryBuffer(std::string_view text) {
+    char* start = const_cast<char*>(text.data());  // only ever read
+    setg(start, start, start + text.size());
+  }
+};
+
+std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool headerIsOurs(const Header& header, size_t fileSize) {
+  return std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+         header.version == kFormatVersion && header.byteOrder == kByteOrder &&
+         header.imageSize == fileSize;
+}
+
+// True when the header records the sizes and times of the data files at
+// `paths` as they are now.
+bool stampsMatch(const Header& header, const std::array<std::string, 3>& paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::optional<DataFileStamp> stamp = stampOf(paths[i]);
+    if (!stamp || stamp->size != header.stamps[i].size ||
+        stamp->modified != header.stamps[i].modified) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// True when the image was made from files of the names of those at `paths`.
+bool namesMatch(const Header& header, std::string_view image,
+                const std::array<std::string, 3>& paths) {
+  const SectionPlace& place = header.sections[kFileNames];
+  if (place.offset > image.size() || place.size > image.size() - place.offset) return false;
+  std::string_view names = image.substr(place.offset, place.size);
+  for (const std::string& path : paths) {
+    std::string name = baseName(path);
+    if (names.substr(0, name.size()) != name || names.size() == name.size() ||
+        names[name.size()] != '\0') {
+      return false;
+    }
+    names.remove_prefix(name.size() + 1);
+  }
+  return true;
+}
+
+// The sections of a checked image, bounds and alignment checked.
+class Sections {
+ public:
+  Sections(const Header& header, std::string_view image) : header_(header), image_(image) {}
+
+  bool sound() const {
+    for (const SectionPlace& place : header_.sections) {
+      if (place.offset < sizeof(Header) || place.offset % 8 != 0 || place.offset > image_.size() ||
+          place.size > image_.size() - place.offset) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::string_view text(Section section) const {
+    return image_.substr(header_.sections[section].offset, header_.sections[section].size);
+  }
+
+  // The section as an array of `T`; empty when its size is not a multiple.
+  template <typename T>
+  std::span<const T> array(Section section) const {
+    std::string_view bytes = text(section);
+    if (bytes.size() % sizeof(T) != 0) return {};
+    return {reinterpret_cast<const T*>(bytes.data()), bytes.size() / sizeof(T)};
+  }
+
+ private:
+  const Header& header_;
+  std::string_view image_;
+};
+
+std::optional<std::vector<Symbol>> readSymbols(const Sections& sections) {
+  std::string_view text = sections.text(kSymbolText);
+  std::vector<Symbol> symbols;
+  for (const SymbolSpan& span : sections.array<SymbolSpan>(kSymbolSpans)) {
+    if (span.offset > text.size() || span.size > text.size() - span.offset) return std::nullopt;
+    symbols.push_back(intern(text.substr(span.offset, span.size)));
+  }
+  return symbols;
+}
+
+bool attributesAreSound(const Header& header) {
+  for (int32_t count : {header.leftCount, header.rightCount, header.feedbackCount}) {
+    if (count < 0 || count > kMaxAttributeCount) return false;
+  }
+  return (header.extraCount == 0 || header.extraCount == 1) && header.rightToLeft <= 1;
+}
+
+std::unique_ptr<Letter2Phone> readModel(const Header& header, const Sections& sections,
+                                        const std::shared_ptr<const void>& storage) {
+  std::optional<std::vector<Symbol>> symbols = readSymbols(sections);
+  if (!symbols || !attributesAreSound(header)) return nullptr;
+  std::unique_ptr<FlatTree> tree =
+      FlatTree::view(sections.array<FlatTree::Switch>(kSwitches),
+                     sections.array<FlatTree::Case>(kCases), std::move(*symbols), storage);
+  int featureCount = header.extraCount + header.leftCount + header.rightCount +
+                     header.feedbackCount + 1;
+  if (!tree || tree->firstFeatureOutside(featureCount)) return nullptr;
+  if (header.rightToLeft) {
+    return std::make_unique<Letter2PhoneRL>(std::move(tree), header.extraCount, header.leftCount,
+                                            header.rightCount, header.feedbackCount);
+  }
+  return std::make_unique<Letter2PhoneLR>(std::move(tree), header.extraCount, header.leftCount,
+                                          header.rightCount, header.feedbackCount);
+}
+
+}  // namespace
+
+namespace voice_image {
+
+std::optional<DataFileStamp> stampOf(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return DataFileStamp{status.st_size, status.st_mtim.tv_sec, baseName(path)};
+}
+
+}  // namespace voice_image
+
+std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
+                                          std::shared_ptr<const void> storage) {
+  Header header;
+  if (bytes.size() < sizeof header || reinterpret_cast<uintptr_t>(bytes.data()) % 8 != 0) {
+    return std::nullopt;
+  }
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (!headerIsOurs(header, bytes.size()) ||
+      header.checksum != voiceImageChecksum(bytes.substr(kVoiceImageCheckedFrom))) {
+    return std::nullopt;
+  }
+  Sections sections(header, bytes);
+  if (!sections.sound()) return std::nullopt;
+  VoiceData data;
+  data.lexicon = Lexicon::view(sections.text(kLexiconText), sections.array<uint32_t>(kLexiconSlots),
+                               header.lexiconEntries, storage);
+  data.letterToPhone = readModel(header, sections, storage);
+  if (!data.lexicon || !data.letterToPhone) return std::nullopt;
+  MemoryBuffer phonemes(sections.text(kPhonemeText));
+  std::istream in(&phonemes);
+  data.phonemeTable = std::make_unique<PhonemeTable>(in);
+  return data;
+}
+
+std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
+                                        const std::array<std::string, 3>& dataFiles) {
+  int fd = open(imagePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status;
+  Header header;
+  void* address = MAP_FAILED;
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<size_t>(status.st_size) >= sizeof header &&
+      pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
+      headerIsOurs(header, status.st_size) && stampsMatch(header, dataFiles)) {
+    address = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  }
+  close(fd);
+  if (address == MAP_FAILED) return std::nullopt;
+  auto mapping = std::make_shared<const Mapping>(address, status.st_size);
+  if (!namesMatch(header, mapping->bytes(), dataFiles)) return std::nullopt;
+  return decodeVoiceImage(mapping->bytes(), mapping);
+}
+
+bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& imagePath) {
+  return readVoiceImage(imagePath, readVoiceDescription(descriptionPath).dataFiles).has_value();
+}

@@ -1,0 +1,168 @@
+// Writing a compiled voice image: the voice is loaded from its data files as
+// a program would load it, then its parts are laid out as in image_format.h.
+// The data files are stamped before they are read and checked again after,
+// so an image never records a stamp that its contents do not belong to.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "speak/fatal.h"
+#include "speak/stream_bytes.h"
+#include "voice_image/image_format.h"
+
+using namespace voice_image;
+
+namespace {
+
+// Appends sections, each at the next multiple of 8.
+class ImageBuilder {
+ public:
+  ImageBuilder() : image_(sizeof(Header), '\0') {}
+
+  void add(Section section, const void* bytes, size_t size) {
+    image_.resize((image_.size() + 7) / 8 * 8, '\0');
+    header.sections[section] = {image_.size(), size};
+    image_.append(static_cast<const char*>(bytes), size);
+  }
+  void add(Section section, std::string_view text) { add(section, text.data(), text.size()); }
+
+  // The image with its header and checksum in place.
+  std::string finish() {
+    image_.resize((image_.size() + 7) / 8 * 8, '\0');
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kFormatVersion;
+    header.byteOrder = kByteOrder;
+    header.imageSize = image_.size();
+    std::memcpy(image_.data(), &header, sizeof header);
+    uint64_t checksum = voiceImageChecksum(std::string_view(image_).substr(kVoiceImageCheckedFrom));
+    std::memcpy(image_.data() + kVoiceImageChecksumOffset, &checksum, sizeof checksum);
+    return std::move(image_);
+  }
+
+  Header header{};
+
+ private:
+  std::string image_;
+};
+
+void addTree(ImageBuilder& image, const FlatTree& tree) {
+  std::string text;
+  std::vector<SymbolSpan> spans;
+  for (const Symbol& symbol : tree.symbols()) {
+    spans.push_back({static_cast<uint32_t>(text.size()), static_cast<uint32_t>(symbol.text().size())});
+    text += symbol.text();
+  }
+  if (text.size() >= UINT32_MAX) fatal(-1, "Voice image: the model's words are too long\n");
+  image.add(kSymbolText, text);
+  image.add(kSymbolSpans, spans.data(), spans.size() * sizeof(SymbolSpan));
+  image.add(kSwitches, tree.switches().data(), tree.switches().size_bytes());
+  image.add(kCases, tree.cases().data(), tree.cases().size_bytes());
+}
+
+// Writes `bytes` to a new file beside `path` and renames it to `path`.
+void replaceFile(const std::string& path, const std::string& bytes) {
+  std::string temporary = path + ".XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) fatal(-1, "Cannot write voice image %s\n", path.c_str());
+  mode_t mask = umask(0);
+  umask(mask);
+  bool written = fchmod(fd, 0666 & ~mask) == 0;
+  for (size_t done = 0; written && done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    written = n > 0;
+    done += written ? static_cast<size_t>(n) : 0;
+  }
+  written = close(fd) == 0 && written;
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    fatal(-1, "Cannot write voice image %s\n", path.c_str());
+  }
+}
+
+}  // namespace
+
+// Four lanes of multiply and shift, eight bytes at a time: each step is a
+// bijection of the lane, so changing any one word always changes the sum.
+uint64_t voiceImageChecksum(std::string_view bytes) {
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+  uint64_t lanes[4] = {1, 2, 3, 4};
+  const char* at = bytes.data();
+  size_t size = bytes.size();
+  size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    for (int lane = 0; lane < 4; ++lane) {
+      uint64_t word;
+      std::memcpy(&word, at + i + 8 * lane, 8);
+      lanes[lane] = (lanes[lane] ^ word) * kMultiplier;
+      lanes[lane] ^= lanes[lane] >> 31;
+    }
+  }
+  uint64_t sum = size * kMultiplier;
+  for (uint64_t lane : lanes) sum = ((sum ^ lane) * kMultiplier) ^ (sum >> 29);
+  for (; i < size; ++i) sum = ((sum ^ static_cast<unsigned char>(at[i])) * kMultiplier) ^ (sum >> 29);
+  return sum;
+}
+
+std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexicon,
+                             const Letter2Phone& letterToPhone,
+                             const std::array<DataFileStamp, 3>& stamps) {
+  const auto* tree = dynamic_cast<const FlatTree*>(letterToPhone.tree.get());
+  if (tree == nullptr) fatal(-1, "Voice image: the letter-to-phone tree was not read from a model\n");
+  ImageBuilder image;
+  Header& header = image.header;
+  std::string names;
+  for (size_t i = 0; i < stamps.size(); ++i) {
+    header.stamps[i] = {stamps[i].size, stamps[i].modified};
+    names += stamps[i].name;
+    names += '\0';
+  }
+  header.lexiconEntries = lexicon.size();
+  header.extraCount = letterToPhone.extraCount;
+  header.leftCount = letterToPhone.leftCount;
+  header.rightCount = letterToPhone.rightCount;
+  header.feedbackCount = letterToPhone.feedbackCount;
+  header.rightToLeft = dynamic_cast<const Letter2PhoneRL*>(&letterToPhone) != nullptr;
+  image.add(kPhonemeText, phonemeText);
+  image.add(kFileNames, names);
+  image.add(kLexiconText, lexicon.text());
+  image.add(kLexiconSlots, lexicon.slots().data(), lexicon.slots().size_bytes());
+  addTree(image, *tree);
+  return image.finish();
+}
+
+void compileVoiceImage(const std::string& descriptionPath, const std::string& imagePath) {
+  VoiceDescription description = readVoiceDescription(descriptionPath);
+  const auto& files = description.dataFiles;
+  std::array<DataFileStamp, 3> before;
+  std::array<std::ifstream, 3> data;
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::optional<DataFileStamp> stamp = stampOf(files[i]);
+    if (stamp) data[i].open(files[i], std::ios::binary);
+    if (!stamp || !data[i].is_open()) fatal(-1, "Speak initialization fails: %s\n", files[i].c_str());
+    before[i] = *stamp;
+  }
+  // The phoneme table is stored as its text and read again from it.
+  StreamBytes phonemes = readRest(data[0]);
+  std::istringstream phonemeText(std::string(phonemes.text()));
+  std::unique_ptr<Speak> voice = makeSpeak(
+      description.language, [&] { return readVoiceData(phonemeText, data[1], data[2]); },
+      description.commandVariable);
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::optional<DataFileStamp> after = stampOf(files[i]);
+    if (!after || after->size != before[i].size || after->modified != before[i].modified) {
+      fatal(-1, "Voice data file changed while compiling: %s\n", files[i].c_str());
+    }
+  }
+  replaceFile(imagePath, encodeVoiceImage(phonemes.text(), *voice->lexicon,
+                                          *voice->letterToPhone, before));
+}
+
+std::string voiceImagePath(const std::string& descriptionPath) {
+  return descriptionPath + ".image";
+}
