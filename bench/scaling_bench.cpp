@@ -101,6 +101,31 @@ void BM_CarrierSegments(benchmark::State& state) {
 }
 BENCHMARK(BM_CarrierSegments)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// What speak_carrier does in one cycle: copy the loaded carrier, fill each
+// of its `gaps` gaps among `segments` segments, and compose the text. Four
+// times the segments with four times the gaps should cost four times as
+// much: filling resumes after the last gap instead of searching from the
+// head.
+void BM_CarrierGaps(benchmark::State& state) {
+  auto voice = bench::americanVoice();
+  const int64_t segments = state.range(0), gaps = state.range(1);
+  Carrier carrier;
+  for (int64_t i = 0; i < segments; ++i) {
+    Phone& phone = carrier.phones.emplace_back(i % (segments / gaps) == 0 ? kMarkerName : "ah");
+    phone.duration = 1;
+    phone.pitch.emplace_back(40, 130);
+  }
+  carrier.markers = static_cast<int>(gaps);
+  for (auto _ : state) {
+    Carrier sentence = carrier;
+    while (sentence.markers > 0) voice->insertWord(sentence, "bed");
+    benchmark::DoNotOptimize(composeUtterance("bed", sentence.phones, Framing::kCarrier));
+  }
+  state.SetItemsProcessed(state.iterations() * segments);
+  state.SetLabel("items = segments");
+}
+BENCHMARK(BM_CarrierGaps)->Args({10000, 1000})->Args({40000, 4000})->Unit(benchmark::kMillisecond);
+
 void BM_ReadTree(benchmark::State& state) {
   const std::string text = bench::generatedTree(state.range(0), 7);
   for (auto _ : state) {

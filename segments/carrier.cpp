@@ -3,7 +3,10 @@
 // Gaps are found by name, so the list alone says where the next one is; the
 // count in `Carrier` says how many are still open. A word is spliced in
 // before its marker and the marker then erased through the position found
-// first, which a list keeps valid across the insertion.
+// first, which a list keeps valid across the insertion. The search for the
+// next marker resumes where the last one ended: after the inserted word, or
+// at its first segment that is itself named like a marker, which the next
+// search must find first, as a search from the head would.
 #include "segments/carrier.h"
 
 #include <algorithm>
@@ -12,30 +15,63 @@
 
 namespace {
 
-PhoneList::const_iterator findMarker(const PhoneList& phones) {
-  return std::find_if(phones.begin(), phones.end(),
-                      [](const Phone& phone) { return phone.name == kMarkerName; });
+bool isMarker(const Phone& phone) { return phone.name == kMarkerName; }
+
+bool prosodyOf(const Phone& marker, double& basePitch, double& pitchRange,
+               double& durationFactor) {
+  // A marker built without a pitch target asks for base pitch and range 0,
+  // as a marker line without those numbers does.
+  PitchPoint target = marker.pitch.empty() ? PitchPoint(0, 0) : marker.pitch.front();
+  basePitch = target.frequency;
+  pitchRange = target.position;
+  durationFactor = marker.duration;
+  return true;
 }
 
 }  // namespace
 
+Carrier& Carrier::operator=(const Carrier& other) {
+  phones = other.phones;
+  markers = other.markers;
+  searchFrom_.reset();
+  return *this;
+}
+
+Carrier& Carrier::operator=(Carrier&& other) {
+  phones = std::move(other.phones);
+  markers = other.markers;
+  searchFrom_.reset();
+  return *this;
+}
+
+PhoneList::iterator Carrier::nextMarker() {
+  auto marker = std::find_if(searchFrom_.value_or(phones.begin()), phones.end(), isMarker);
+  searchFrom_ = marker;
+  return marker;
+}
+
 bool nextMarkerProsody(const PhoneList& phones, double& basePitch, double& pitchRange,
                        double& durationFactor) {
-  auto marker = findMarker(phones);
-  if (marker == phones.end()) return false;
-  // A marker built without a pitch target asks for base pitch and range 0,
-  // as a marker line without those numbers does.
-  PitchPoint target = marker->pitch.empty() ? PitchPoint(0, 0) : marker->pitch.front();
-  basePitch = target.frequency;
-  pitchRange = target.position;
-  durationFactor = marker->duration;
-  return true;
+  auto marker = std::find_if(phones.begin(), phones.end(), isMarker);
+  return marker != phones.end() && prosodyOf(*marker, basePitch, pitchRange, durationFactor);
+}
+
+bool nextMarkerProsody(Carrier& carrier, double& basePitch, double& pitchRange,
+                       double& durationFactor) {
+  auto marker = carrier.nextMarker();
+  return marker != carrier.phones.end() &&
+         prosodyOf(*marker, basePitch, pitchRange, durationFactor);
 }
 
 void replaceNextMarker(Carrier& carrier, const PhoneList& word) {
-  auto marker = findMarker(carrier.phones);
+  auto marker = carrier.nextMarker();
   if (marker == carrier.phones.end()) fatal(-1, "Reach end of carrier without target\n");
-  carrier.phones.insert(marker, word.begin(), word.end());
-  carrier.phones.erase(marker);
+  auto first = carrier.phones.insert(marker, word.begin(), word.end());
+  // Where the next search starts: a marker-named segment of the word, or
+  // what followed the marker.
+  auto inWord = std::find_if(first, marker, isMarker);
+  bool wordHasMarker = inWord != marker;
+  auto after = carrier.phones.erase(marker);
+  carrier.searchFrom_ = wordHasMarker ? inWord : after;
   --carrier.markers;
 }

@@ -8,7 +8,7 @@
 
 void Speak::insertWord(Carrier& carrier, std::string_view field) {
   double basePitch, pitchRange, durationFactor;
-  if (!nextMarkerProsody(carrier.phones, basePitch, pitchRange, durationFactor)) {
+  if (!nextMarkerProsody(carrier, basePitch, pitchRange, durationFactor)) {
     replaceNextMarker(carrier, {});  // reports that no gap is left
   }
   PhoneList word;

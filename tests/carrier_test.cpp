@@ -79,6 +79,24 @@ TEST(ReplaceNextMarker, FillsGapsInOrderThenFails) {
   EXPECT_EQ(carrier.markers, 0);
 }
 
+// Filling resumes after the last word, yet finds what a search from the
+// head would: a segment of a word that is named like a marker comes first.
+// A copy searches from its own head.
+TEST(ReplaceNextMarker, AWordsMarkerNamedSegmentIsTheNextGap) {
+  Carrier carrier = carrierOf(";;INSERT 130 40 1\ns1 10\n;;INSERT 120 30 2\n");
+  PhoneList word = carrierOf("w1 1\n").phones;
+  word.push_back(Phone(kMarkerName));
+  replaceNextMarker(carrier, word);
+  replaceNextMarker(carrier, carrierOf("w2 2\n").phones);
+  EXPECT_EQ(written(carrier.phones), "w1 1  \nw2 2  \ns1 10  \n;;INSERT 2 (30, 120)  \n");
+
+  Carrier copy = carrier;
+  replaceNextMarker(copy, carrierOf("w3 3\n").phones);
+  EXPECT_EQ(written(copy.phones), "w1 1  \nw2 2  \ns1 10  \nw3 3  \n");
+  replaceNextMarker(carrier, {});
+  EXPECT_EQ(written(carrier.phones), "w1 1  \nw2 2  \ns1 10  \n");
+}
+
 TEST(InsertWord, SpeaksLikeTheSpeakerProgramWithTheSameProsody) {
   std::unique_ptr<Speak> voice = loadDemoVoice();
   for (const char* field : {"hello", "Hello, boy!", "", " ,. "}) {
