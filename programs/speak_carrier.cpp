@@ -31,15 +31,21 @@ bool fillGaps(Speak& voice, Carrier& sentence, std::string& field) {
   return true;
 }
 
+// The voice and the carrier live as long as the process: they are never
+// destroyed, since the system takes their memory back at exit faster than
+// freeing it piece by piece would.
+Speak* voice = nullptr;
+Carrier* carrier = nullptr;
+
 int run(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "Usage: %s decision_tree insert.pho\n", argv[0]);
     std::fflush(stderr);
     return 1;
   }
-  std::unique_ptr<Speak> voice = initSpeak(argv[1]);
-  Carrier carrier;
-  if (!loadPhoneFile(argv[2], carrier.phones, carrier.markers)) {
+  voice = initSpeak(argv[1]).release();
+  carrier = new Carrier;
+  if (!loadPhoneFile(argv[2], carrier->phones, carrier->markers)) {
     fatal(-1, "Cannot open carrier file %s\n", argv[2]);
   }
   const char* command = findCommand(voice->commandVariable());
@@ -49,11 +55,11 @@ int run(int argc, char** argv) {
 
   std::string field;
   do {
-    Carrier sentence = carrier;
+    Carrier sentence = *carrier;
     field.clear();
     if (!fillGaps(*voice, sentence, field)) return 0;  // an incomplete cycle is not sent
     sendUtterance(command, composeUtterance(field, sentence.phones, Framing::kCarrier));
-  } while (carrier.markers > 0);  // without gaps, cycles would never wait for input
+  } while (carrier->markers > 0);  // without gaps, cycles would never wait for input
   return 0;
 }
 

@@ -18,6 +18,11 @@ constexpr double kBasePitch = 130.0;
 constexpr double kPitchRange = 40.0;
 constexpr double kDurationFactor = 1.0;
 
+// The voice lives as long as the process: it is never destroyed, since the
+// system takes its memory back at exit faster than freeing it piece by
+// piece would.
+Speak* voice = nullptr;
+
 int run(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "Usage: %s american.ini\n", argv[0]);
@@ -28,7 +33,7 @@ int run(int argc, char** argv) {
   }
   std::printf("Wait while loading data\n");
   std::fflush(stdout);
-  std::unique_ptr<Speak> voice = initSpeak(argv[1]);
+  voice = initSpeak(argv[1]).release();
   const char* command = findCommand(voice->commandVariable());
   if (command == nullptr) return 2;
   std::printf("Ready:\n");

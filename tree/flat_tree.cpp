@@ -148,7 +148,14 @@ class SymbolIndex {
 // Reads the tree text into arrays.
 class FlatReader {
  public:
-  explicit FlatReader(std::string_view text) : in_(text) {}
+  // The arrays are reserved at the most the text can hold (a case takes at
+  // least four bytes, "a b ", a switch at least six, "[1 _ ]"), so they are
+  // never copied while they grow; the pages past what is used are never
+  // touched.
+  explicit FlatReader(std::string_view text) : in_(text) {
+    switches_.reserve(text.size() / 6 + 1);
+    cases_.reserve(text.size() / 4 + 1);
+  }
 
   std::unique_ptr<FlatTree> read() {
     if (in_.skipSpace() != '[') fatal(-1, "Decision tree: Ooops opening bracket\n");

@@ -26,8 +26,9 @@ struct TextHash {
 
 using SymbolTable = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
+// Never destroyed: symbols are handed out for the life of the process.
 SymbolTable& symbolTable() {
-  static SymbolTable table;
+  static SymbolTable& table = *new SymbolTable;
   return table;
 }
 
