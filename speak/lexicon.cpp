@@ -124,8 +124,10 @@ std::unique_ptr<Lexicon> Lexicon::view(std::string_view text, std::span<const ui
 bool Lexicon::holds(uint32_t start, std::string_view word) const {
   if (start > size_ || size_ - start < word.size()) return false;
   size_t end = start + word.size();
-  return std::memcmp(text_ + start, word.data(), word.size()) == 0 &&
-         (end == size_ || text_[end] == ' ');
+  // The byte after the word first: a different word nearly always differs
+  // there or at its first byte, without a call to compare the rest.
+  return (end == size_ || text_[end] == ' ') && (word.empty() || text_[start] == word[0]) &&
+         std::memcmp(text_ + start, word.data(), word.size()) == 0;
 }
 
 std::string_view Lexicon::pronunciationOf(uint32_t start, std::string_view word) const {

@@ -39,24 +39,35 @@ constexpr auto kSpace = [] {
 
 bool isSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
 
-// Words and numbers from a text in memory.
+// Words and numbers from a text in memory. The loops walk a local pointer
+// and store it back once: the position is a member, which a byte read could
+// alias, so stepping the member itself would store it at every byte.
 class Cursor {
  public:
   explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
   // The next byte after white space, not consumed; -1 at the end.
   int skipSpace() {
-    while (at_ != end_ && isSpace(*at_)) ++at_;
-    return at_ == end_ ? -1 : static_cast<unsigned char>(*at_);
+    const char* at = at_;
+    while (at != end_ && isSpace(*at)) ++at;
+    at_ = at;
+    return at == end_ ? -1 : static_cast<unsigned char>(*at);
   }
   void skip() { ++at_; }
 
   // The next word, or false at the end of the text.
   bool word(std::string_view& text) {
-    if (skipSpace() < 0) return false;
-    const char* start = at_;
-    while (at_ != end_ && !isSpace(*at_)) ++at_;
-    text = std::string_view(start, at_ - start);
+    const char* at = at_;
+    const char* end = end_;
+    while (at != end && isSpace(*at)) ++at;
+    if (at == end) {
+      at_ = at;
+      return false;
+    }
+    const char* start = at;
+    do ++at; while (at != end && !isSpace(*at));
+    at_ = at;
+    text = std::string_view(start, at - start);
     return true;
   }
 
@@ -64,14 +75,16 @@ class Cursor {
   // or the value is out of range.
   bool number(int& value) {
     skipSpace();
-    bool negative = at_ != end_ && *at_ == '-';
-    if (at_ != end_ && (*at_ == '-' || *at_ == '+')) ++at_;
-    const char* digits = at_;
+    const char* at = at_;
+    bool negative = at != end_ && *at == '-';
+    if (at != end_ && (*at == '-' || *at == '+')) ++at;
+    const char* digits = at;
     long long magnitude = 0;
-    for (; at_ != end_ && *at_ >= '0' && *at_ <= '9'; ++at_) {
-      if (magnitude <= INT_MAX + 1LL) magnitude = magnitude * 10 + (*at_ - '0');
+    for (; at != end_ && *at >= '0' && *at <= '9'; ++at) {
+      if (magnitude <= INT_MAX + 1LL) magnitude = magnitude * 10 + (*at - '0');
     }
-    if (at_ == digits || magnitude > (negative ? INT_MAX + 1LL : INT_MAX)) return false;
+    at_ = at;
+    if (at == digits || magnitude > (negative ? INT_MAX + 1LL : INT_MAX)) return false;
     value = static_cast<int>(negative ? -magnitude : magnitude);
     return true;
   }
@@ -85,6 +98,14 @@ class Cursor {
 class SymbolIndex {
  public:
   uint32_t operator[](std::string_view word) {
+    if (word.size() == 1) {  // letters: most of the values a tree tests
+      uint32_t& id = single_[static_cast<unsigned char>(word[0])];
+      if (id == kNone) {
+        id = static_cast<uint32_t>(texts_.size());
+        texts_.push_back(word);
+      }
+      return id;
+    }
     if (word.size() > kMaxPacked) {
       auto [it, added] = long_.try_emplace(std::string(word), uint32_t(texts_.size()));
       if (added) texts_.push_back(word);
@@ -110,6 +131,7 @@ class SymbolIndex {
 
  private:
   static constexpr size_t kMaxPacked = 7;
+  static constexpr uint32_t kNone = UINT32_MAX;
   struct Slot {
     uint64_t key = 0;  // 0: unused (a packed key always has a length byte or
     uint32_t id = 0;   // a first byte; the empty word is never a word)
@@ -140,6 +162,11 @@ class SymbolIndex {
     }
   }
 
+  std::array<uint32_t, 256> single_ = [] {
+    std::array<uint32_t, 256> ids;
+    ids.fill(kNone);
+    return ids;
+  }();
   std::vector<Slot> slots_;
   std::unordered_map<std::string, uint32_t> long_;
   std::vector<std::string_view> texts_;  // views into the tree's text
