@@ -101,10 +101,12 @@ TEST(FlatTree, ViewTakesOnlyArraysThatFormATree) {
       {"a switch its own child", {{1, 0, 0, 1}}, {{1, 0}}, false},
       {"a child before its parent", {{1, 0, 1, 0}, {1, 0, 0, 1}}, {{1, 0}}, false},
       {"a child past the end", {{1, 0, 0, 1}}, {{1, 1}}, false},
+      {"feature 0", {{0, 0, 0, 0}}, {}, false},
+      {"a feature past the vector", {{2, 0, 0, 0}}, {}, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    auto tree = FlatTree::view(c.switches, c.cases, {intern("_"), intern("x")}, nullptr);
+    auto tree = FlatTree::view(c.switches, c.cases, {intern("_"), intern("x")}, nullptr, 1);
     ASSERT_EQ(tree != nullptr, c.sound);
     if (tree) {
       EXPECT_EQ(tree->evaluate({intern("x")}).text(), c.switches.size() == 1 ? "x" : "_");

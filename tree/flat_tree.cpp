@@ -260,13 +260,13 @@ FlatTree::FlatTree(std::vector<Switch> switches, std::vector<Case> cases,
 std::unique_ptr<FlatTree> FlatTree::view(std::span<const Switch> switches,
                                          std::span<const Case> cases,
                                          std::vector<Symbol> symbols,
-                                         std::shared_ptr<const void> storage) {
+                                         std::shared_ptr<const void> storage, int featureCount) {
   const size_t symbolCount = symbols.size();
-  if (switches.empty() || switches.size() >= kLeaf) return nullptr;
+  if (switches.empty() || switches.size() >= kLeaf || featureCount < 1) return nullptr;
   for (size_t i = 0; i < switches.size(); ++i) {
     const Switch& node = switches[i];
-    if (node.defaultLabel >= symbolCount || node.firstCase > cases.size() ||
-        node.caseCount > cases.size() - node.firstCase) {
+    if (node.feature < 1 || node.feature > featureCount || node.defaultLabel >= symbolCount ||
+        node.firstCase > cases.size() || node.caseCount > cases.size() - node.firstCase) {
       return nullptr;
     }
     for (const Case& c : cases.subspan(node.firstCase, node.caseCount)) {
@@ -283,6 +283,7 @@ std::unique_ptr<FlatTree> FlatTree::view(std::span<const Switch> switches,
   tree->switches_ = switches;
   tree->cases_ = cases;
   tree->symbols_ = std::move(symbols);
+  tree->checkedFeatureCount_ = featureCount;
   return tree;
 }
 
@@ -339,6 +340,7 @@ void FlatTree::printC(std::ostream& out, int depth) const {
 }
 
 const FlatTree::Switch* FlatTree::firstFeatureOutside(int count) const {
+  if (checkedFeatureCount_ > 0 && count >= checkedFeatureCount_) return nullptr;
   for (const Switch& node : switches_) {
     if (node.feature < 1 || node.feature > count) return &node;
   }

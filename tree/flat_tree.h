@@ -40,12 +40,13 @@ class FlatTree : public Decision {
   // A tree over arrays it owns.
   FlatTree(std::vector<Switch> switches, std::vector<Case> cases, std::vector<Symbol> symbols);
   // A tree over arrays kept alive by `storage` (a mapped file), or null
-  // when they do not form a tree: an index out of range, or a child that
-  // does not come after its parent.
+  // when they do not form a tree testing features 1..featureCount only: an
+  // index or a feature out of range, or a child that does not come after
+  // its parent.
   static std::unique_ptr<FlatTree> view(std::span<const Switch> switches,
                                         std::span<const Case> cases,
                                         std::vector<Symbol> symbols,
-                                        std::shared_ptr<const void> storage);
+                                        std::shared_ptr<const void> storage, int featureCount);
 
   const Symbol& evaluate(const FeatureVector& features) const override;
   int size() const override;
@@ -67,6 +68,7 @@ class FlatTree : public Decision {
   std::span<const Switch> switches_;
   std::span<const Case> cases_;
   std::vector<Symbol> symbols_;
+  int checkedFeatureCount_ = 0;  // features known to be in 1..this; 0: unknown
 };
 
 static_assert(sizeof(FlatTree::Switch) == 16 && sizeof(FlatTree::Case) == 8,

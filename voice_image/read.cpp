@@ -141,12 +141,12 @@ std::unique_ptr<Letter2Phone> readModel(const Header& header, const Sections& se
                                         const std::shared_ptr<const void>& storage) {
   std::optional<std::vector<Symbol>> symbols = readSymbols(sections);
   if (!symbols || !attributesAreSound(header)) return nullptr;
-  std::unique_ptr<FlatTree> tree =
-      FlatTree::view(sections.array<FlatTree::Switch>(kSwitches),
-                     sections.array<FlatTree::Case>(kCases), std::move(*symbols), storage);
   int featureCount = header.extraCount + header.leftCount + header.rightCount +
                      header.feedbackCount + 1;
-  if (!tree || tree->firstFeatureOutside(featureCount)) return nullptr;
+  std::unique_ptr<FlatTree> tree = FlatTree::view(
+      sections.array<FlatTree::Switch>(kSwitches), sections.array<FlatTree::Case>(kCases),
+      std::move(*symbols), storage, featureCount);
+  if (!tree) return nullptr;
   if (header.rightToLeft) {
     return std::make_unique<Letter2PhoneRL>(std::move(tree), header.extraCount, header.leftCount,
                                             header.rightCount, header.feedbackCount);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -87,8 +88,10 @@ void replaceFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-// Four lanes of multiply and shift, eight bytes at a time: each step is a
-// bijection of the lane, so changing any one word always changes the sum.
+// Four lanes of rotate and exclusive or, eight bytes at a time: each step
+// is a bijection of the lane, so a change within any one word always changes
+// the sum, as does a change of size; the lanes are mixed by multiplication
+// at the end. Cheap enough to run over the whole image at every start.
 uint64_t voiceImageChecksum(std::string_view bytes) {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
   uint64_t lanes[4] = {1, 2, 3, 4};
@@ -99,8 +102,7 @@ uint64_t voiceImageChecksum(std::string_view bytes) {
     for (int lane = 0; lane < 4; ++lane) {
       uint64_t word;
       std::memcpy(&word, at + i + 8 * lane, 8);
-      lanes[lane] = (lanes[lane] ^ word) * kMultiplier;
-      lanes[lane] ^= lanes[lane] >> 31;
+      lanes[lane] = std::rotl(lanes[lane], 29) ^ word;
     }
   }
   uint64_t sum = size * kMultiplier;
