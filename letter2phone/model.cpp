@@ -6,6 +6,7 @@
 #include <istream>
 #include <string>
 
+#include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
 #include "speak/fatal.h"
 
@@ -64,8 +65,11 @@ std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
   // At end of input the line is left empty: a model without attributes,
   // whose missing tree is then reported.
   std::string line;
-  while (std::getline(in, line) && isComment(line)) {
+  long lineNumber = 0;
+  while (std::getline(in, line) && (++lineNumber, isComment(line))) {
   }
+  if (isGraphoneKindLine(line))
+    return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
   if (counts.fromLeft > 0 && counts.fromRight > 0) {
     fatal(-1, "Can't apply LEFT and RIGHT feedback at the same time\n");

@@ -6,7 +6,9 @@
 // The dictionary is a lexicon file (word, one space, phones). Its words are
 // aligned letter by letter with their phones, one decision tree is grown over
 // the aligned letters, and the tree is written to MODEL in the model format
-// the voices load. Progress goes to standard error.
+// the voices load. With --kind graphone a graphone n-gram model is counted
+// over the aligned words instead of the tree. Progress goes to standard
+// error.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "speak/phoneme_table.h"
 #include "tools/train/align.h"
 #include "tools/train/dictionary.h"
+#include "letter2phone/train/graphone_train.h"
 #include "tools/train/grow.h"
 
 namespace {
@@ -28,6 +31,7 @@ namespace {
 const char kUsage[] =
     "Usage: letter2phone_train [options] DICTIONARY MODEL\n"
     "  --holdout N        leave out entries N, 2N, 3N, ... (the test words); 0 keeps all [0]\n"
+    "  --kind tree|graphone  a decision tree or a graphone n-gram model [tree]\n"
     "  --direction rl|lr  convert right to left or left to right [rl]\n"
     "  --left N           letters of left context [5]\n"
     "  --right N          letters of right context [3]\n"
@@ -43,7 +47,11 @@ const char kUsage[] =
     "  --align-rounds N   expectation-maximisation rounds per alignment stage [8]\n"
     "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
     "  --alignments FILE  also write each word's letters with their labels to FILE\n"
-    "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n";
+    "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n"
+    "graphone models:\n"
+    "  --order N          n-gram order, 1 to 20 [7]\n"
+    "  --min-count N      n-grams of order 3 and up seen fewer times are dropped [2]\n"
+    "  --ngram-prune X    drop n-grams whose count x |log10 gain over backoff| is below X [0]\n";
 
 // Letters of context and fed-back labels each; every one is a feature of
 // every training letter.
@@ -51,6 +59,8 @@ constexpr int kMaxContext = 50;
 
 struct Arguments {
   int holdout = 0;
+  bool graphone = false;
+  GraphoneOptions graphones;
   TreeOptions tree;
   AlignOptions align;
   std::string phonemes, alignments, dictionary, model;
@@ -98,7 +108,12 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--unseen-penalty") a.tree.unseenPenalty = decimal(value);
     else if (option == "--distance-penalty") a.tree.distancePenalty = decimal(value);
     else if (option == "--left-distance-penalty") a.tree.leftDistancePenalty = decimal(value);
-    else if (option == "--direction" && (value == "rl" || value == "lr")) {
+    else if (option == "--order") a.graphones.order = number(value, 1, 20);
+    else if (option == "--min-count") a.graphones.minCount = number(value, 1);
+    else if (option == "--ngram-prune") a.graphones.prune = decimal(value);
+    else if (option == "--kind" && (value == "tree" || value == "graphone")) {
+      a.graphone = value == "graphone";
+    } else if (option == "--direction" && (value == "rl" || value == "lr")) {
       a.tree.rightToLeft = value == "rl";
     } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
       a.tree.gainRatio = value == "ratio";
@@ -184,6 +199,24 @@ void writeAlignments(const std::string& file, const std::vector<AlignedWord>& wo
   if (!out) fatal(-1, "Cannot write %s\n", file.c_str());
 }
 
+int trainGraphoneModel(const Arguments& a, const std::vector<AlignedWord>& aligned, PartFile& model) {
+  const GraphoneOptions& g = a.graphones;
+  TrainedGraphones trained = trainGraphones(aligned, g);
+  say("counted " + std::to_string(trained.graphones.size()) + " graphones; kept " +
+      std::to_string(trained.ngramCount()) + " n-grams up to order " + std::to_string(g.order));
+  char settings[200];
+  std::snprintf(settings, sizeof settings,
+                "graphone order %d, modified Kneser-Ney, min-count %d, ngram-prune %g, holdout %d",
+                g.order, g.minCount, g.prune, a.holdout);
+  writeGraphoneModel(model.out, trained,
+                     {"Letter-to-phone model trained by letter2phone_train on " +
+                          std::to_string(aligned.size()) + " words of " + a.dictionary + ".",
+                      std::string("Settings: ") + settings + "."});
+  model.commit();
+  say("wrote " + a.model);
+  return 0;
+}
+
 int run(int argc, char** argv) {
   Arguments a = parseArguments(argc, argv);
   PartFile model(a.model);
@@ -220,6 +253,7 @@ int run(int argc, char** argv) {
   if (aligned.empty()) fatal(-1, "No word of %s can be trained on\n", a.dictionary.c_str());
   if (!a.phonemes.empty()) checkPhones(a.phonemes, labels);
 
+  if (a.graphone) return trainGraphoneModel(a, aligned, model);
   TrainedTree tree = growTree(aligned, a.tree, say);
   say("grew " + std::to_string(tree.switches) + " switches over " + std::to_string(tree.samples) +
       " letters, " + std::to_string(tree.trainingErrors) + " training errors");

@@ -1,0 +1,461 @@
+// Reading a graphone model and converting words with it (see graphone.h).
+#include "letter2phone/graphone.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <istream>
+#include <set>
+
+#include "speak/fatal.h"
+
+namespace {
+
+constexpr int kMaxOrder = 20;
+constexpr uint32_t kUnreached = UINT32_MAX;
+
+[[noreturn]] __attribute__((format(printf, 2, 3))) void modelError(long line, const char* format,
+                                                                     ...) {
+  char message[300];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+  fatal(-1, "Letter-to-phone model, line %ld: %s\n", line, message);
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The rest of a stream, read in large blocks.
+std::string readRest(std::istream& in) {
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    text.append(block, static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+// Walks the lines of the file's text, counting them for messages.
+class Lines {
+ public:
+  Lines(std::string text, long lineNumber) : text_(std::move(text)), line_(lineNumber) {}
+  bool next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    size_t end = text_.find('\n', at_);
+    if (end == std::string::npos) end = text_.size();
+    line = std::string_view(text_).substr(at_, end - at_);
+    at_ = end + 1;
+    ++line_;
+    return true;
+  }
+  long number() const { return line_; }
+  size_t bytesLeft() const { return at_ < text_.size() ? text_.size() - at_ : 0; }
+
+ private:
+  std::string text_;
+  size_t at_ = 0;
+  long line_;
+};
+
+// Fields of one line, separated by blanks.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) : line_(line) {}
+  bool next(std::string_view& field) {
+    while (at_ < line_.size() && isBlank(line_[at_])) ++at_;
+    if (at_ >= line_.size()) return false;
+    size_t start = at_;
+    while (at_ < line_.size() && !isBlank(line_[at_])) ++at_;
+    field = line_.substr(start, at_ - start);
+    return true;
+  }
+  bool done() {
+    while (at_ < line_.size() && isBlank(line_[at_])) ++at_;
+    return at_ >= line_.size();
+  }
+  template <typename Number>
+  bool number(Number& value) {
+    std::string_view field;
+    if (!next(field)) return false;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return error == std::errc() && end == field.data() + field.size();
+  }
+
+ private:
+  std::string_view line_;
+  size_t at_ = 0;
+};
+
+// "WORD COUNT" with COUNT from 0 to `most`.
+size_t countLine(Lines& lines, const char* word, size_t most) {
+  std::string_view line;
+  if (!lines.next(line)) modelError(lines.number(), "the file ends before the \"%s\" line", word);
+  Fields fields(line);
+  std::string_view name;
+  long count = -1;
+  if (!fields.next(name) || name != word || !fields.number(count) || !fields.done() || count < 0 ||
+      static_cast<unsigned long>(count) > most)
+    modelError(lines.number(), "expected \"%s COUNT\" with COUNT from 0 to %zu, found \"%.*s\"", word,
+               most, static_cast<int>(std::min<size_t>(line.size(), 60)), line.data());
+  return static_cast<size_t>(count);
+}
+
+// The phones of a label, "_" being none.
+std::vector<std::string_view> labelParts(std::string_view label) {
+  std::vector<std::string_view> parts;
+  if (label == "_") return parts;
+  while (true) {
+    size_t plus = label.find('+');
+    parts.push_back(label.substr(0, plus));
+    if (plus == std::string_view::npos) return parts;
+    label.remove_prefix(plus + 1);
+  }
+}
+
+std::string_view baseName(std::string_view phone) {
+  return phone.size() > 1 && phone.back() == '1' ? phone.substr(0, phone.size() - 1) : phone;
+}
+
+void readGraphones(Lines& lines, GraphoneModel& model) {
+  // A graphone line has at least four bytes with its line feed.
+  size_t count = countLine(lines, "graphones", std::min<size_t>(1000000, lines.bytesLeft() / 4));
+  model.letter.assign(1, 0);
+  model.labelBegin.assign(2, 0);  // the boundary's empty label
+  std::vector<std::string> labelTexts(1);
+  std::set<std::string_view> stressable;
+  for (size_t g = 1; g <= count; ++g) {
+    std::string_view line, letter, label;
+    if (!lines.next(line))
+      modelError(lines.number(), "the file ends after %zu of the %zu graphones", g - 1, count);
+    Fields fields(line);
+    if (!fields.next(letter) || letter.size() != 1 || !fields.next(label) || !fields.done())
+      modelError(lines.number(), "a graphone is one letter, a blank and a label");
+    std::vector<std::string_view> parts = labelParts(label);
+    for (std::string_view part : parts) {
+      if (part.empty() || part == "1")
+        modelError(lines.number(), "the label %.*s names an empty phone",
+                   static_cast<int>(label.size()), label.data());
+      if (part.back() == '1') stressable.insert(baseName(part));
+    }
+    auto byte = static_cast<unsigned char>(letter[0]);
+    if (g > 1 && (byte < model.letter.back() ||
+                  (byte == model.letter.back() && label <= labelTexts.back())))
+      modelError(lines.number(), "graphones must be sorted by letter and label, without repeats");
+    model.letter.push_back(byte);
+    labelTexts.emplace_back(label);
+  }
+  model.stresses.assign(count + 1, 0);
+  model.firstVowel.assign(count + 1, 0);
+  for (size_t g = 1; g <= count; ++g) {
+    std::vector<std::string_view> parts = labelParts(labelTexts[g]);
+    for (size_t k = 0; k < parts.size(); ++k) {
+      if (parts[k].back() == '1') ++model.stresses[g];
+      if (stressable.count(baseName(parts[k])) && !model.firstVowel[g])
+        model.firstVowel[g] = static_cast<uint8_t>(k + 1);
+    }
+    if (labelTexts[g] != "_") model.labels += labelTexts[g];
+    model.labelBegin.push_back(static_cast<uint32_t>(model.labels.size()));
+  }
+  model.letterBegin.assign(257, 0);
+  for (size_t g = 1; g <= count; ++g) ++model.letterBegin[model.letter[g] + 1];
+  model.letterBegin[0] = 1;
+  for (int b = 0; b < 256; ++b) model.letterBegin[b + 1] += model.letterBegin[b];
+}
+
+// An n-gram as read, before the nodes get their final places.
+struct ReadNode {
+  int32_t token;
+  float logProb, backoff;
+  uint32_t parent;  // index among the nodes of one order lower
+  long line;
+};
+
+std::vector<std::vector<ReadNode>> readNGrams(Lines& lines, int order, size_t graphones) {
+  // An n-gram line has at least six bytes with its line feed.
+  size_t count = countLine(lines, "ngrams", std::min<size_t>(UINT32_MAX / 2, lines.bytesLeft() / 6));
+  std::vector<std::vector<ReadNode>> byOrder(order + 1);
+  int depth = 0;  // of the latest n-gram
+  for (size_t n = 0; n < count; ++n) {
+    std::string_view line;
+    if (!lines.next(line))
+      modelError(lines.number(), "the file ends after %zu of the %zu n-grams", n, count);
+    Fields fields(line);
+    int d = 0;
+    long token = -1;
+    float logProb = 0, backoff = 0;
+    if (!fields.number(d) || !fields.number(token) || !fields.number(logProb))
+      modelError(lines.number(), "an n-gram is a depth, a graphone number and a probability");
+    if (d < 1 || d > order || d > depth + 1)
+      modelError(lines.number(), "n-gram depth %d after depth %d in a model of order %d", d, depth,
+                 order);
+    if (token < 0 || static_cast<size_t>(token) > graphones)
+      modelError(lines.number(), "graphone %ld is not 0 to %zu", token, graphones);
+    if (!std::isfinite(logProb) || logProb > 0 || logProb < -99)
+      modelError(lines.number(), "bad probability: a log10 probability is from -99 to 0");
+    if (!fields.done() && (!fields.number(backoff) || !fields.done()))
+      modelError(lines.number(), "an n-gram line ends after its backoff weight");
+    if (!std::isfinite(backoff) || backoff < -99 || backoff > 99)
+      modelError(lines.number(), "bad probability: a log10 backoff weight is from -99 to 99");
+    uint32_t parent = d == 1 ? 0 : static_cast<uint32_t>(byOrder[d - 1].size() - 1);
+    std::vector<ReadNode>& level = byOrder[d];
+    if (!level.empty() && level.back().parent == parent && level.back().token >= token)
+      modelError(lines.number(), "the n-grams after one history must come in increasing graphone order");
+    level.push_back({static_cast<int32_t>(token), logProb, backoff, parent, lines.number()});
+    depth = d;
+  }
+  return byOrder;
+}
+
+// Lays the n-grams out breadth-first and links each to its suffix.
+void buildNodes(std::vector<std::vector<ReadNode>>& byOrder, GraphoneModel& model) {
+  const int order = static_cast<int>(byOrder.size()) - 1;
+  std::vector<uint32_t> offset(order + 2, 1);
+  for (int d = 1; d <= order; ++d) offset[d + 1] = offset[d] + static_cast<uint32_t>(byOrder[d].size());
+  const size_t nodes = offset[order + 1];
+  model.token.assign(nodes, -1);
+  model.logProb.assign(nodes, 0);
+  model.backoff.assign(nodes, 0);
+  model.suffix.assign(nodes, 0);
+  model.childBegin.assign(nodes + 1, 0);
+  std::vector<uint32_t> children(nodes, 0);
+  for (int d = 1; d <= order; ++d) {
+    for (size_t i = 0; i < byOrder[d].size(); ++i) {
+      const ReadNode& node = byOrder[d][i];
+      uint32_t at = offset[d] + static_cast<uint32_t>(i);
+      model.token[at] = node.token;
+      model.logProb[at] = node.logProb;
+      model.backoff[at] = node.backoff;
+      ++children[d == 1 ? 0 : offset[d - 1] + node.parent];
+    }
+  }
+  model.childBegin[0] = 1;
+  for (size_t n = 0; n < nodes; ++n) model.childBegin[n + 1] = model.childBegin[n] + children[n];
+  for (int d = 2; d <= order; ++d) {
+    for (size_t i = 0; i < byOrder[d].size(); ++i) {
+      const ReadNode& node = byOrder[d][i];
+      uint32_t history = model.suffix[offset[d - 1] + node.parent];
+      const int32_t* first = model.token.data() + model.childBegin[history];
+      const int32_t* last = model.token.data() + model.childBegin[history + 1];
+      const int32_t* found = std::lower_bound(first, last, node.token);
+      if (found == last || *found != node.token)
+        modelError(node.line, "the n-gram's shorter suffix is not in the model");
+      model.suffix[offset[d] + i] = static_cast<uint32_t>(found - model.token.data());
+    }
+  }
+  model.firstTopNode = offset[order];
+}
+
+}  // namespace
+
+bool isGraphoneKindLine(std::string_view line) {
+  size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return false;
+  line.remove_prefix(start);
+  return line.substr(0, 8) == "graphone" && (line.size() == 8 || isBlank(line[8]));
+}
+
+GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, long lineNumber) {
+  GraphoneModel model;
+  Fields kind(kindLine);
+  std::string_view word;
+  if (!kind.next(word) || !kind.number(model.order) || !kind.done() || model.order < 1 ||
+      model.order > kMaxOrder)
+    modelError(lineNumber, "expected \"graphone ORDER\" with ORDER from 1 to %d", kMaxOrder);
+  Lines lines(readRest(in), lineNumber);
+  readGraphones(lines, model);
+  std::vector<std::vector<ReadNode>> byOrder = readNGrams(lines, model.order, model.graphoneCount());
+  std::string_view line;
+  while (lines.next(line)) {
+    Fields rest(line);
+    if (!rest.done()) modelError(lines.number(), "text after the last n-gram");
+  }
+  buildNodes(byOrder, model);
+  return model;
+}
+
+// ---------------------------------------------------------------------------
+// Decoding
+
+namespace {
+
+// How far a hypothesis is along the rule of one primary stress.
+enum StressState : uint8_t {
+  kNoVowel,       // no vowel yet: a word may end so
+  kUnstressed,    // vowels, none stressed: may not end so
+  kStressed,      // exactly one primary stress
+  kOverstressed,  // more than one: kept only as a last resort
+};
+
+// A broken stress rule costs this much (log10): any hypothesis that keeps
+// the rule wins over one that breaks it.
+constexpr double kRulePenalty = 1000;
+
+uint8_t nextStress(uint8_t state, int stresses, bool vowel) {
+  if (stresses > 0)
+    return stresses > 1 || state == kStressed || state == kOverstressed ? kOverstressed : kStressed;
+  if (state == kNoVowel && vowel) return kUnstressed;
+  return state;
+}
+
+}  // namespace
+
+Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel model) : model_(std::move(model)) {
+  const int32_t* first = model_.token.data() + model_.childBegin[0];
+  const int32_t* last = model_.token.data() + model_.childBegin[1];
+  const int32_t* boundary = std::lower_bound(first, last, 0);
+  if (boundary != last && *boundary == 0)
+    startNode_ = static_cast<uint32_t>(boundary - model_.token.data());
+  size_t widest = 1;
+  for (int b = 0; b < 256; ++b)
+    widest = std::max<size_t>(widest, model_.letterBegin[b + 1] - model_.letterBegin[b]);
+  stepScore_.resize(widest);
+  stepNode_.resize(widest);
+  size_t most = kBeamWidth * widest;
+  size_t slots = 64;
+  while (slots < 2 * most) slots *= 2;
+  slotStamp_.assign(slots, 0);
+  slotCandidate_.assign(slots, 0);
+  beam_.reserve(kBeamWidth);
+  candidates_.reserve(most);
+}
+
+void Letter2PhoneGraphone::scoreNext(uint32_t history, uint32_t first, uint32_t last) {
+  const size_t width = last - first;
+  std::fill(stepNode_.begin(), stepNode_.begin() + width, kUnreached);
+  size_t remaining = width;
+  double backedOff = 0;
+  const GraphoneModel& m = model_;
+  for (uint32_t node = history;; node = m.suffix[node]) {
+    const int32_t* begin = m.token.data() + m.childBegin[node];
+    const int32_t* end = m.token.data() + m.childBegin[node + 1];
+    for (const int32_t* child = std::lower_bound(begin, end, static_cast<int32_t>(first));
+         child != end && *child < static_cast<int32_t>(last); ++child) {
+      size_t k = static_cast<size_t>(*child) - first;
+      if (stepNode_[k] != kUnreached) continue;
+      auto at = static_cast<uint32_t>(child - m.token.data());
+      stepScore_[k] = backedOff + m.logProb[at];
+      stepNode_[k] = at < m.firstTopNode ? at : m.suffix[at];
+      if (--remaining == 0) return;
+    }
+    if (node == 0) return;
+    backedOff += m.backoff[node];
+  }
+}
+
+namespace {
+
+template <typename Hypothesis>
+bool better(const Hypothesis& a, const Hypothesis& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.node != b.node) return a.node < b.node;
+  if (a.stress != b.stress) return a.stress < b.stress;
+  return a.trace < b.trace;
+}
+
+}  // namespace
+
+// Keeps the better of two candidates with the same history and stress
+// state: whatever follows scores them alike.
+void Letter2PhoneGraphone::addCandidate(const Hypothesis& candidate) {
+  const size_t mask = slotStamp_.size() - 1;
+  uint64_t key = uint64_t{candidate.node} * 4 + candidate.stress;
+  size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  for (; slotStamp_[slot] == stamp_; slot = (slot + 1) & mask) {
+    Hypothesis& held = candidates_[slotCandidate_[slot]];
+    if (held.node != candidate.node || held.stress != candidate.stress) continue;
+    if (better(candidate, held)) held = candidate;
+    return;
+  }
+  slotStamp_[slot] = stamp_;
+  slotCandidate_[slot] = static_cast<uint32_t>(candidates_.size());
+  candidates_.push_back(candidate);
+}
+
+void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
+  const GraphoneModel& m = model_;
+  traces_.clear();
+  beam_.assign(1, {0, startNode_, kNoVowel, -1});
+  for (unsigned char letter : piece) {
+    const uint32_t first = m.letterBegin[letter], last = m.letterBegin[letter + 1];
+    if (first == last) continue;
+    if (++stamp_ == 0) {
+      std::fill(slotStamp_.begin(), slotStamp_.end(), 0);
+      stamp_ = 1;
+    }
+    candidates_.clear();
+    for (const Hypothesis& from : beam_) {
+      scoreNext(from.node, first, last);
+      for (uint32_t g = first; g < last; ++g) {
+        size_t k = g - first;
+        if (stepNode_[k] == kUnreached) continue;
+        uint8_t stress = nextStress(from.stress, m.stresses[g], m.firstVowel[g] != 0);
+        double score = from.score + stepScore_[k];
+        if (stress == kOverstressed && from.stress != kOverstressed) score -= kRulePenalty;
+        traces_.push_back({static_cast<int32_t>(g), from.trace});
+        addCandidate({score, stepNode_[k], stress, static_cast<int32_t>(traces_.size() - 1)});
+      }
+    }
+    if (candidates_.empty()) continue;  // no graphone of the letter follows any history
+    if (candidates_.size() > kBeamWidth) {
+      std::nth_element(candidates_.begin(), candidates_.begin() + kBeamWidth, candidates_.end(),
+                       better<Hypothesis>);
+      candidates_.resize(kBeamWidth);
+    }
+    beam_.swap(candidates_);
+  }
+  // The word boundary ends the word; a vowel without stress breaks the rule.
+  size_t best = 0;
+  double bestScore = 0;
+  for (size_t i = 0; i < beam_.size(); ++i) {
+    scoreNext(beam_[i].node, 0, 1);
+    double score = beam_[i].score + (stepNode_[0] == kUnreached ? 0 : stepScore_[0]);
+    if (beam_[i].stress == kUnstressed) score -= kRulePenalty;
+    if (i == 0 || score > bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  pieceStress_ = beam_[best].stress;
+  piece_.clear();
+  for (int32_t t = beam_[best].trace; t >= 0; t = traces_[t].previous)
+    piece_.push_back(traces_[t].graphone);
+  std::reverse(piece_.begin(), piece_.end());
+}
+
+const std::vector<int>& Letter2PhoneGraphone::decode(std::string_view word) {
+  result_.clear();
+  for (size_t at = 0; at < word.size(); at += kMaxPiece) {
+    decodePiece(word.substr(at, kMaxPiece));
+    result_.insert(result_.end(), piece_.begin(), piece_.end());
+  }
+  return result_;
+}
+
+// The phones of each piece's graphones. Should the search have found no
+// pronunciation that keeps the stress rule, the first vowel gets the stress
+// that is missing, or keeps the only one.
+void Letter2PhoneGraphone::convert(PhoneList& phones, std::string_view word,
+                                   const std::string_view*) {
+  for (size_t at = 0; at < word.size(); at += kMaxPiece) {
+    decodePiece(word.substr(at, kMaxPiece));
+    bool stressGiven = false;
+    for (int g : piece_) {
+      std::string_view label = model_.label(static_cast<size_t>(g));
+      for (int part = 1; !label.empty(); ++part) {
+        size_t plus = label.find('+');
+        Phone& phone = phones.emplace_back(label.substr(0, plus));
+        label.remove_prefix(plus == std::string_view::npos ? label.size() : plus + 1);
+        bool stressed = !phone.marks.empty();
+        if (pieceStress_ == kUnstressed && !stressGiven && model_.firstVowel[g] == part) {
+          phone.marks = "1";
+          stressGiven = true;
+        } else if (pieceStress_ == kOverstressed && stressed) {
+          if (stressGiven) phone.marks.clear();
+          stressGiven = true;
+        }
+      }
+    }
+  }
+}
