@@ -31,6 +31,19 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 // The rest of a stream, read in large blocks.
 std::string readRest(std::istream& in) {
   std::string text;
+  // A file is read at once; a stream that cannot tell its size, in blocks.
+  std::streampos here = in.tellg();
+  if (here != std::streampos(-1) && in.seekg(0, std::ios::end)) {
+    std::streampos end = in.tellg();
+    in.seekg(here);
+    if (end != std::streampos(-1) && end >= here && in) {
+      text.resize(static_cast<size_t>(end - here));
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<size_t>(in.gcount()));
+      return text;
+    }
+  }
+  in.clear();
   char block[1 << 16];
   while (in.read(block, sizeof block) || in.gcount() > 0)
     text.append(block, static_cast<size_t>(in.gcount()));
@@ -51,7 +64,6 @@ class Lines {
     return true;
   }
   long number() const { return line_; }
-  size_t bytesLeft() const { return at_ < text_.size() ? text_.size() - at_ : 0; }
 
  private:
   std::string text_;
@@ -119,8 +131,7 @@ std::string_view baseName(std::string_view phone) {
 }
 
 void readGraphones(Lines& lines, GraphoneModel& model) {
-  // A graphone line has at least four bytes with its line feed.
-  size_t count = countLine(lines, "graphones", std::min<size_t>(1000000, lines.bytesLeft() / 4));
+  size_t count = countLine(lines, "graphones", 1000000);
   model.letter.assign(1, 0);
   model.labelBegin.assign(2, 0);  // the boundary's empty label
   std::vector<std::string> labelTexts(1);
@@ -164,83 +175,123 @@ void readGraphones(Lines& lines, GraphoneModel& model) {
   for (int b = 0; b < 256; ++b) model.letterBegin[b + 1] += model.letterBegin[b];
 }
 
-// An n-gram as read, before the nodes get their final places.
-struct ReadNode {
-  int32_t token;
-  float logProb, backoff;
-  uint32_t parent;  // index among the nodes of one order lower
-  long line;
+// The n-grams of one order as read, before they get their final places.
+struct ReadOrder {
+  std::vector<int32_t> token;
+  std::vector<float> logProb, backoff;
+  std::vector<uint32_t> parent;  // index among the n-grams of one order lower
+  std::vector<uint32_t> line;
 };
 
-std::vector<std::vector<ReadNode>> readNGrams(Lines& lines, int order, size_t graphones) {
-  // An n-gram line has at least six bytes with its line feed.
-  size_t count = countLine(lines, "ngrams", std::min<size_t>(UINT32_MAX / 2, lines.bytesLeft() / 6));
-  std::vector<std::vector<ReadNode>> byOrder(order + 1);
-  int depth = 0;  // of the latest n-gram
+// Number parsing for the n-gram lines, which are most of a model file: plain
+// digits, and decimals without exponent as the trainer writes them.
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+bool parseCount(const char*& p, const char* end, uint32_t& value) {
+  const char* start = p;
+  uint64_t v = 0;
+  while (p < end && isDigit(*p) && v <= UINT32_MAX) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
+  value = static_cast<uint32_t>(v);
+  return p != start && v <= UINT32_MAX;
+}
+
+bool parseDecimal(const char*& p, const char* end, float& value) {
+  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+  bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  for (; p < end && isDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (p < end && *p == '.')
+    for (++p; p < end && isDigit(*p); ++p, ++digits, ++decimals)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (digits == 0 || digits > 17) return false;
+  double v = static_cast<double>(mantissa) / kScale[decimals];
+  value = static_cast<float>(negative ? -v : v);
+  return true;
+}
+
+// After a number: at least one blank before the next field, or the end.
+bool fieldEnds(const char*& p, const char* end) {
+  if (p < end && !isBlank(*p)) return false;
+  while (p < end && isBlank(*p)) ++p;
+  return true;
+}
+
+std::vector<ReadOrder> readNGrams(Lines& lines, int order, size_t graphones) {
+  size_t count = countLine(lines, "ngrams", UINT32_MAX / 2);
+  std::vector<ReadOrder> byOrder(order + 1);
+  uint32_t depth = 0;  // of the latest n-gram
   for (size_t n = 0; n < count; ++n) {
-    std::string_view line;
-    if (!lines.next(line))
+    std::string_view text;
+    if (!lines.next(text))
       modelError(lines.number(), "the file ends after %zu of the %zu n-grams", n, count);
-    Fields fields(line);
-    int d = 0;
-    long token = -1;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && isBlank(*p)) ++p;
+    uint32_t d = 0, token = 0;
     float logProb = 0, backoff = 0;
-    if (!fields.number(d) || !fields.number(token) || !fields.number(logProb))
-      modelError(lines.number(), "an n-gram is a depth, a graphone number and a probability");
-    if (d < 1 || d > order || d > depth + 1)
-      modelError(lines.number(), "n-gram depth %d after depth %d in a model of order %d", d, depth,
-                 order);
-    if (token < 0 || static_cast<size_t>(token) > graphones)
-      modelError(lines.number(), "graphone %ld is not 0 to %zu", token, graphones);
-    if (!std::isfinite(logProb) || logProb > 0 || logProb < -99)
-      modelError(lines.number(), "bad probability: a log10 probability is from -99 to 0");
-    if (!fields.done() && (!fields.number(backoff) || !fields.done()))
-      modelError(lines.number(), "an n-gram line ends after its backoff weight");
-    if (!std::isfinite(backoff) || backoff < -99 || backoff > 99)
-      modelError(lines.number(), "bad probability: a log10 backoff weight is from -99 to 99");
-    uint32_t parent = d == 1 ? 0 : static_cast<uint32_t>(byOrder[d - 1].size() - 1);
-    std::vector<ReadNode>& level = byOrder[d];
-    if (!level.empty() && level.back().parent == parent && level.back().token >= token)
+    if (!parseCount(p, end, d) || !fieldEnds(p, end) || !parseCount(p, end, token) ||
+        !fieldEnds(p, end))
+      modelError(lines.number(), "an n-gram line is a depth, a graphone number and a log10 probability");
+    if (!parseDecimal(p, end, logProb) || !fieldEnds(p, end) || !(logProb <= 0 && logProb >= -99))
+      modelError(lines.number(), "bad probability: a log10 probability is a decimal from -99 to 0");
+    if (p < end && (!parseDecimal(p, end, backoff) || !fieldEnds(p, end) || !(backoff >= -99 && backoff <= 99)))
+      modelError(lines.number(), "bad probability: a log10 backoff weight is a decimal from -99 to 99");
+    if (p < end) modelError(lines.number(), "an n-gram line ends after its backoff weight");
+    if (d < 1 || d > static_cast<uint32_t>(order) || d > depth + 1)
+      modelError(lines.number(), "n-gram depth %u after depth %u in a model of order %d", d, depth, order);
+    if (token > graphones) modelError(lines.number(), "graphone %u is not 0 to %zu", token, graphones);
+    uint32_t parent = d == 1 ? 0 : static_cast<uint32_t>(byOrder[d - 1].token.size() - 1);
+    ReadOrder& level = byOrder[d];
+    if (!level.token.empty() && level.parent.back() == parent &&
+        level.token.back() >= static_cast<int32_t>(token))
       modelError(lines.number(), "the n-grams after one history must come in increasing graphone order");
-    level.push_back({static_cast<int32_t>(token), logProb, backoff, parent, lines.number()});
+    level.token.push_back(static_cast<int32_t>(token));
+    level.logProb.push_back(logProb);
+    level.backoff.push_back(backoff);
+    level.parent.push_back(parent);
+    level.line.push_back(static_cast<uint32_t>(lines.number()));
     depth = d;
   }
   return byOrder;
 }
 
 // Lays the n-grams out breadth-first and links each to its suffix.
-void buildNodes(std::vector<std::vector<ReadNode>>& byOrder, GraphoneModel& model) {
+void buildNodes(const std::vector<ReadOrder>& byOrder, GraphoneModel& model) {
   const int order = static_cast<int>(byOrder.size()) - 1;
+  model.token.assign(1, -1);
+  model.logProb.assign(1, 0);
+  model.backoff.assign(1, 0);
   std::vector<uint32_t> offset(order + 2, 1);
-  for (int d = 1; d <= order; ++d) offset[d + 1] = offset[d] + static_cast<uint32_t>(byOrder[d].size());
-  const size_t nodes = offset[order + 1];
-  model.token.assign(nodes, -1);
-  model.logProb.assign(nodes, 0);
-  model.backoff.assign(nodes, 0);
-  model.suffix.assign(nodes, 0);
-  model.childBegin.assign(nodes + 1, 0);
-  std::vector<uint32_t> children(nodes, 0);
   for (int d = 1; d <= order; ++d) {
-    for (size_t i = 0; i < byOrder[d].size(); ++i) {
-      const ReadNode& node = byOrder[d][i];
-      uint32_t at = offset[d] + static_cast<uint32_t>(i);
-      model.token[at] = node.token;
-      model.logProb[at] = node.logProb;
-      model.backoff[at] = node.backoff;
-      ++children[d == 1 ? 0 : offset[d - 1] + node.parent];
-    }
+    const ReadOrder& level = byOrder[d];
+    offset[d + 1] = offset[d] + static_cast<uint32_t>(level.token.size());
+    model.token.insert(model.token.end(), level.token.begin(), level.token.end());
+    model.logProb.insert(model.logProb.end(), level.logProb.begin(), level.logProb.end());
+    model.backoff.insert(model.backoff.end(), level.backoff.begin(), level.backoff.end());
   }
+  const size_t nodes = offset[order + 1];
+  // Children are contiguous and come in the order of their parents, so each
+  // node's first child follows the previous node's last.
+  model.childBegin.assign(nodes + 1, 0);
+  model.childBegin[1] = 1 + static_cast<uint32_t>(byOrder[1].token.size());
+  for (int d = 2; d <= order; ++d)
+    for (uint32_t parent : byOrder[d].parent) ++model.childBegin[offset[d - 1] + parent + 1];
   model.childBegin[0] = 1;
-  for (size_t n = 0; n < nodes; ++n) model.childBegin[n + 1] = model.childBegin[n] + children[n];
+  for (size_t n = 1; n <= nodes; ++n)
+    model.childBegin[n] = n == 1 ? model.childBegin[1] : model.childBegin[n - 1] + model.childBegin[n];
+  model.suffix.assign(nodes, 0);
   for (int d = 2; d <= order; ++d) {
-    for (size_t i = 0; i < byOrder[d].size(); ++i) {
-      const ReadNode& node = byOrder[d][i];
-      uint32_t history = model.suffix[offset[d - 1] + node.parent];
+    const ReadOrder& level = byOrder[d];
+    for (size_t i = 0; i < level.token.size(); ++i) {
+      uint32_t history = model.suffix[offset[d - 1] + level.parent[i]];
       const int32_t* first = model.token.data() + model.childBegin[history];
       const int32_t* last = model.token.data() + model.childBegin[history + 1];
-      const int32_t* found = std::lower_bound(first, last, node.token);
-      if (found == last || *found != node.token)
-        modelError(node.line, "the n-gram's shorter suffix is not in the model");
+      const int32_t* found = std::lower_bound(first, last, level.token[i]);
+      if (found == last || *found != level.token[i])
+        modelError(level.line[i], "the n-gram's shorter suffix is not in the model");
       model.suffix[offset[d] + i] = static_cast<uint32_t>(found - model.token.data());
     }
   }
@@ -265,7 +316,7 @@ GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, lon
     modelError(lineNumber, "expected \"graphone ORDER\" with ORDER from 1 to %d", kMaxOrder);
   Lines lines(readRest(in), lineNumber);
   readGraphones(lines, model);
-  std::vector<std::vector<ReadNode>> byOrder = readNGrams(lines, model.order, model.graphoneCount());
+  std::vector<ReadOrder> byOrder = readNGrams(lines, model.order, model.graphoneCount());
   std::string_view line;
   while (lines.next(line)) {
     Fields rest(line);
@@ -449,7 +500,7 @@ void Letter2PhoneGraphone::convert(PhoneList& phones, std::string_view word,
         label.remove_prefix(plus == std::string_view::npos ? label.size() : plus + 1);
         bool stressed = !phone.marks.empty();
         if (pieceStress_ == kUnstressed && !stressGiven && model_.firstVowel[g] == part) {
-          phone.marks = "1";
+          phone.marks.push_back('1');
           stressGiven = true;
         } else if (pieceStress_ == kOverstressed && stressed) {
           if (stressGiven) phone.marks.clear();
