@@ -64,6 +64,10 @@ BENCHMARK(BM_LoadLetterToPhone)->Unit(benchmark::kMillisecond);
 void BM_TreeEvaluatePerLetter(benchmark::State& state) {
   auto voice = americanVoice();
   Letter2Phone& model = *voice->letterToPhone;
+  if (!model.tree) {
+    state.SkipWithError("the American voice's letter-to-phone model is not a tree");
+    return;
+  }
   std::vector<FeatureVector> vectors;
   for (const std::string& word : textWords(*voice)) {
     for (size_t i = 0; i < word.size(); ++i) {

@@ -342,6 +342,8 @@ enum StressState : uint8_t {
 // A broken stress rule costs this much (log10): any hypothesis that keeps
 // the rule wins over one that breaks it.
 constexpr double kRulePenalty = 1000;
+// Candidates this much (log10) below the best one of a letter are dropped.
+constexpr double kScoreMargin = 5;
 
 uint8_t nextStress(uint8_t state, int stresses, bool vowel) {
   if (stresses > 0)
@@ -402,7 +404,8 @@ bool better(const Hypothesis& a, const Hypothesis& b) {
   if (a.score != b.score) return a.score > b.score;
   if (a.node != b.node) return a.node < b.node;
   if (a.stress != b.stress) return a.stress < b.stress;
-  return a.trace < b.trace;
+  if (a.trace != b.trace) return a.trace < b.trace;
+  return a.graphone < b.graphone;
 }
 
 }  // namespace
@@ -427,7 +430,7 @@ void Letter2PhoneGraphone::addCandidate(const Hypothesis& candidate) {
 void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
   const GraphoneModel& m = model_;
   traces_.clear();
-  beam_.assign(1, {0, startNode_, kNoVowel, -1});
+  beam_.assign(1, {0, startNode_, kNoVowel, -1, 0});
   for (unsigned char letter : piece) {
     const uint32_t first = m.letterBegin[letter], last = m.letterBegin[letter + 1];
     if (first == last) continue;
@@ -436,7 +439,12 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
       stamp_ = 1;
     }
     candidates_.clear();
+    // Best hypotheses first, so that the best candidate is found early and
+    // those far below it are not even considered.
+    std::sort(beam_.begin(), beam_.end(), better<Hypothesis>);
+    double floor = -HUGE_VAL;
     for (const Hypothesis& from : beam_) {
+      if (from.score < floor) break;
       scoreNext(from.node, first, last);
       for (uint32_t g = first; g < last; ++g) {
         size_t k = g - first;
@@ -444,8 +452,9 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
         uint8_t stress = nextStress(from.stress, m.stresses[g], m.firstVowel[g] != 0);
         double score = from.score + stepScore_[k];
         if (stress == kOverstressed && from.stress != kOverstressed) score -= kRulePenalty;
-        traces_.push_back({static_cast<int32_t>(g), from.trace});
-        addCandidate({score, stepNode_[k], stress, static_cast<int32_t>(traces_.size() - 1)});
+        if (score < floor) continue;
+        floor = std::max(floor, score - kScoreMargin);
+        addCandidate({score, stepNode_[k], stress, from.trace, static_cast<int32_t>(g)});
       }
     }
     if (candidates_.empty()) continue;  // no graphone of the letter follows any history
@@ -453,6 +462,10 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
       std::nth_element(candidates_.begin(), candidates_.begin() + kBeamWidth, candidates_.end(),
                        better<Hypothesis>);
       candidates_.resize(kBeamWidth);
+    }
+    for (Hypothesis& kept : candidates_) {
+      traces_.push_back({kept.graphone, kept.trace});
+      kept.trace = static_cast<int32_t>(traces_.size() - 1);
     }
     beam_.swap(candidates_);
   }

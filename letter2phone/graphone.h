@@ -100,7 +100,9 @@ class Letter2PhoneGraphone : public Letter2Phone {
     double score;
     uint32_t node;     // history: the longest n-gram of it the model holds
     uint8_t stress;    // see StressState in graphone.cpp
-    int32_t trace;     // into traces_, -1 at the start
+    int32_t trace;     // into traces_, -1 at the start; a candidate's
+                       // predecessor until it is kept
+    int32_t graphone;  // a candidate's latest graphone
   };
   struct Trace {
     int32_t graphone;

@@ -4,6 +4,7 @@
 // phoneme table, so no word can stop the program with "Unknown Phoneme".
 #include <gtest/gtest.h>
 
+#include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
@@ -37,16 +38,22 @@ TEST(AmericanVoice, SpeaksTheCheckSentenceAndNumbers) {
 TEST(AmericanVoice, ModelLabelsAreAllInThePhonemeTable) {
   std::unique_ptr<Speak> speak = americanVoice();
   const PhonemeTable& table = *speak->phonemeTable;
-  auto check = [&](const Symbol& label) {
-    for (const Phone& phone : labelPhones(label.text()))
-      EXPECT_TRUE(table.contains(phone.name)) << "label " << label.text();
+  auto check = [&](std::string_view label) {
+    for (const Phone& phone : labelPhones(label))
+      EXPECT_TRUE(table.contains(phone.name)) << "label " << label;
   };
+  if (auto* graphones = dynamic_cast<Letter2PhoneGraphone*>(speak->letterToPhone.get())) {
+    const GraphoneModel& model = graphones->model();
+    for (size_t g = 1; g <= model.graphoneCount(); ++g) check(model.label(g));
+    EXPECT_GT(model.nodeCount(), 10000u);
+    return;
+  }
   int switches = 0;
   forEachSwitch(*speak->letterToPhone->tree, [&](const SwitchDecision& node) {
     ++switches;
-    check(node.defaultValue);
+    check(node.defaultValue.text());
     for (const auto& [value, child] : node.cases)
-      if (!child->asSwitch()) check(child->evaluate({}));
+      if (!child->asSwitch()) check(child->evaluate({}).text());
   });
   EXPECT_GT(switches, 10000);
 }

@@ -49,9 +49,9 @@ const char kUsage[] =
     "  --alignments FILE  also write each word's letters with their labels to FILE\n"
     "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n"
     "graphone models:\n"
-    "  --order N          n-gram order, 1 to 20 [7]\n"
-    "  --min-count N      n-grams of order 3 and up seen fewer times are dropped [2]\n"
-    "  --ngram-prune X    drop n-grams whose count x |log10 gain over backoff| is below X [0]\n";
+    "  --order N          n-gram order, 1 to 20 [4]\n"
+    "  --min-count N      n-grams of order 3 and up seen fewer times are dropped [1]\n"
+    "  --ngram-prune X    drop n-grams whose count x |log10 gain over backoff| is below X [2]\n";
 
 // Letters of context and fed-back labels each; every one is a feature of
 // every training letter.

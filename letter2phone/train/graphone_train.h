@@ -26,9 +26,9 @@
 #include "tools/train/grow.h"
 
 struct GraphoneOptions {
-  int order = 7;
-  int minCount = 2;
-  double prune = 0;
+  int order = 4;
+  int minCount = 1;
+  double prune = 2;
 };
 
 struct TrainedGraphones {
