@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "languages/languages.h"
+#include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
@@ -159,6 +160,32 @@ void fuzzLetter2Phone(std::string_view input) {
     PhoneList phones{Phone("#")};
     converter->convert(phones, word, &tag);
     check(phones.front().name == "#", "converting only appends");
+  }
+}
+
+// A graphone model without its "graphone" (the input starts with the
+// order), NUL, then words to convert, one a line. A word gets at most one
+// primary stress, and none only if it has no vowel.
+void fuzzGraphone(std::string_view input) {
+  std::vector<std::string> parts = sections(input, 2);
+  std::istringstream model("graphone " + parts[0]);
+  std::unique_ptr<Letter2Phone> converter = readLetter2Phone(model);
+  auto* graphones = dynamic_cast<Letter2PhoneGraphone*>(converter.get());
+  check(graphones != nullptr, "a graphone line makes a graphone model");
+  for (const std::string& word : linesOf(parts[1])) {
+    PhoneList phones{Phone("#")};
+    converter->convert(phones, word, nullptr);
+    check(phones.front().name == "#", "converting only appends");
+    int stresses = 0;
+    for (const Phone& phone : phones) {
+      check(!phone.name.empty(), "phones have names");
+      stresses += phone.marks == "1";
+    }
+    if (word.size() > Letter2PhoneGraphone::kMaxPiece) continue;
+    check(stresses <= 1, "at most one primary stress");
+    bool vowel = false;
+    for (int g : graphones->decode(word)) vowel = vowel || graphones->model().firstVowel[g] != 0;
+    check(stresses == 1 || !vowel, "a word with a vowel has a primary stress");
   }
 }
 
@@ -419,6 +446,7 @@ const Harness kHarnesses[] = {
     {"phonetic_file", fuzzPhoneticFile},
     {"decision_tree", fuzzDecisionTree},
     {"letter2phone", fuzzLetter2Phone},
+    {"graphone", fuzzGraphone},
     {"phoneme_table", fuzzPhonemeTable},
     {"lexicon", fuzzLexicon},
     {"voice", fuzzVoice},

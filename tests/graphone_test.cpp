@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -53,7 +54,7 @@ TEST(GraphoneModel, ReproducesItsTrainingWords) {
   for (const DictionaryEntry& entry : entries) words.push_back({entry.word, *aligner.align(entry)});
   GraphoneOptions options;
   options.order = 4;
-  options.minCount = 1;
+  options.prune = 0;
   std::string text = trainedModelText(words, options);
   EXPECT_EQ(text.substr(0, 38), "## test model\ngraphone 4\ngraphones 22\n");
   std::unique_ptr<Letter2Phone> model = readModel(text);
@@ -79,7 +80,7 @@ TEST(GraphoneModel, ReproducesItsTrainingWords) {
 TEST(GraphoneTraining, ModifiedKneserNeyByHand) {
   GraphoneOptions options;
   options.order = 2;
-  options.minCount = 1;
+  options.prune = 0;
   TrainedGraphones model = trainGraphones({{"ab", {"a", "b"}}, {"a", {"a"}}}, options);
   ASSERT_EQ(model.graphones.size(), 2u);
   const auto& unigrams = model.levels[1];
@@ -121,17 +122,20 @@ TEST(GraphoneTraining, PruningKeepsHistoriesAndSuffixes) {
 
 // One primary stress a word with a vowel, none in a word without: the
 // unigram models below would rather give "a" no stress or every "a" one.
+// Where any "a" may take the stress (a tie), the case gives the phones
+// without it.
 TEST(GraphoneDecoding, OnePrimaryStress) {
   const std::string kHeader = "graphone 1\ngraphones 3\na A\na A1\nb b\nngrams 4\n1 0 -1\n";
   const struct {
     std::string model;
     const char* word;
     const char* phones;
+    bool tie = false;
   } kCases[] = {
       {kHeader + "1 1 -0.1\n1 2 -1\n1 3 -1\n", "a", "A1"},
       {kHeader + "1 1 -0.1\n1 2 -1\n1 3 -1\n", "bab", "b A1 b"},
-      {kHeader + "1 1 -0.1\n1 2 -1\n1 3 -1\n", "aa", "A A1"},
-      {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "aaa", "A A A1"},
+      {kHeader + "1 1 -0.1\n1 2 -1\n1 3 -1\n", "aa", "A A", true},
+      {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "aaa", "A A A", true},
       {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "bb", "b b"},
       {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "xbx", "b"},
       // "a" only ever says A1: the first keeps its stress, the rest lose it.
@@ -139,7 +143,12 @@ TEST(GraphoneDecoding, OnePrimaryStress) {
   };
   for (const auto& c : kCases) {
     std::unique_ptr<Letter2Phone> model = readModel(c.model);
-    EXPECT_EQ(converted(*model, c.word), c.phones) << c.word;
+    std::string phones = converted(*model, c.word);
+    if (c.tie) {
+      EXPECT_EQ(std::count(phones.begin(), phones.end(), '1'), 1) << phones;
+      phones.erase(std::remove(phones.begin(), phones.end(), '1'), phones.end());
+    }
+    EXPECT_EQ(phones, c.phones) << c.word;
   }
 }
 

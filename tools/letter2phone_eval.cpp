@@ -5,29 +5,46 @@
 // With --holdout N only entries N, 2N, 3N, ... are scored: the words that
 // letter2phone_train --holdout N left out. Prints word accuracy and phone
 // accuracy (one minus edit distance over reference phones), with and without
-// stress. --errors first lists every word converted wrongly.
+// stress. --errors first lists every word converted wrongly. --new-words
+// scores, after all held-out words, those with no inflected relative among
+// the training words on their own.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "letter2phone/train/relatives.h"
 #include "speak/fatal.h"
 #include "tools/train/dictionary.h"
 #include "tools/train/evaluate.h"
 
 namespace {
 
-const char kUsage[] = "Usage: letter2phone_eval [--holdout N] [--errors] DICTIONARY MODEL\n";
+const char kUsage[] = "Usage: letter2phone_eval [--holdout N] [--errors] [--new-words] DICTIONARY MODEL\n";
+
+void printScores(const Scores& s) {
+  std::printf("words: %ld\n", s.words);
+  std::printf("word accuracy with stress:     %6.2f %% (%ld right)\n", 100 * s.wordAccuracy(),
+              s.wordsRight);
+  std::printf("word accuracy without stress:  %6.2f %% (%ld right)\n",
+              100 * s.wordAccuracyIgnoringStress(), s.wordsRightIgnoringStress);
+  std::printf("phone accuracy with stress:    %6.2f %% (%ld errors in %ld phones)\n",
+              100 * s.phoneAccuracy(), s.phoneErrors, s.phones);
+  std::printf("phone accuracy without stress: %6.2f %% (%ld errors)\n",
+              100 * s.phoneAccuracyIgnoringStress(), s.phoneErrorsIgnoringStress);
+}
 
 int run(int argc, char** argv) {
   int holdout = 0;
-  bool listErrors = false;
+  bool listErrors = false, newWords = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--errors") {
       listErrors = true;
+    } else if (argument == "--new-words") {
+      newWords = true;
     } else if (argument == "--holdout" && i + 1 < argc) {
       char* end = nullptr;
       long value = std::strtol(argv[++i], &end, 10);
@@ -48,15 +65,16 @@ int run(int argc, char** argv) {
   const std::vector<DictionaryEntry>& words = holdout > 0 ? split.test : split.train;
   Scores s = evaluateModel(*model, words, listErrors ? &std::cout : nullptr);
   std::cout.flush();
-  std::printf("words: %ld\n", s.words);
-  std::printf("word accuracy with stress:     %6.2f %% (%ld right)\n", 100 * s.wordAccuracy(),
-              s.wordsRight);
-  std::printf("word accuracy without stress:  %6.2f %% (%ld right)\n",
-              100 * s.wordAccuracyIgnoringStress(), s.wordsRightIgnoringStress);
-  std::printf("phone accuracy with stress:    %6.2f %% (%ld errors in %ld phones)\n",
-              100 * s.phoneAccuracy(), s.phoneErrors, s.phones);
-  std::printf("phone accuracy without stress: %6.2f %% (%ld errors)\n",
-              100 * s.phoneAccuracyIgnoringStress(), s.phoneErrorsIgnoringStress);
+  printScores(s);
+  if (newWords) {
+    std::unordered_set<std::string> training;
+    for (const DictionaryEntry& entry : split.train) training.insert(entry.word);
+    std::vector<DictionaryEntry> unrelated;
+    for (const DictionaryEntry& entry : words)
+      if (!hasInflectedRelative(entry.word, training)) unrelated.push_back(entry);
+    std::printf("of these, words with no inflected relative among the training words:\n");
+    printScores(evaluateModel(*model, unrelated));
+  }
   return 0;
 }
 
