@@ -55,14 +55,20 @@ class Lines {
  public:
   Lines(std::string text, long lineNumber) : text_(std::move(text)), line_(lineNumber) {}
   bool next(std::string_view& line) {
-    if (at_ >= text_.size()) return false;
-    size_t end = text_.find('\n', at_);
-    if (end == std::string::npos) end = text_.size();
-    line = std::string_view(text_).substr(at_, end - at_);
-    at_ = end + 1;
+    if (!peek(at_, line)) return false;
     ++line_;
     return true;
   }
+  // The line at `at`, which then moves past it: to look ahead.
+  bool peek(size_t& at, std::string_view& line) const {
+    if (at >= text_.size()) return false;
+    size_t end = text_.find('\n', at);
+    if (end == std::string::npos) end = text_.size();
+    line = std::string_view(text_).substr(at, end - at);
+    at = end + 1;
+    return true;
+  }
+  size_t position() const { return at_; }
   long number() const { return line_; }
 
  private:
@@ -175,14 +181,6 @@ void readGraphones(Lines& lines, GraphoneModel& model) {
   for (int b = 0; b < 256; ++b) model.letterBegin[b + 1] += model.letterBegin[b];
 }
 
-// The n-grams of one order as read, before they get their final places.
-struct ReadOrder {
-  std::vector<int32_t> token;
-  std::vector<float> logProb, backoff;
-  std::vector<uint32_t> parent;  // index among the n-grams of one order lower
-  std::vector<uint32_t> line;
-};
-
 // Number parsing for the n-gram lines, which are most of a model file: plain
 // digits, and decimals without exponent as the trainer writes them.
 bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
@@ -219,9 +217,39 @@ bool fieldEnds(const char*& p, const char* end) {
   return true;
 }
 
-std::vector<ReadOrder> readNGrams(Lines& lines, int order, size_t graphones) {
-  size_t count = countLine(lines, "ngrams", UINT32_MAX / 2);
-  std::vector<ReadOrder> byOrder(order + 1);
+// The depth of an n-gram line, 0 if it has none.
+uint32_t depthOf(std::string_view line) {
+  const char* p = line.data();
+  const char* end = p + line.size();
+  while (p < end && isBlank(*p)) ++p;
+  uint32_t depth = 0;
+  return parseCount(p, end, depth) ? depth : 0;
+}
+
+// Reads the n-grams straight into their places: a first pass over the lines
+// counts the n-grams of each order, which fixes where each order starts.
+void readNGrams(Lines& lines, GraphoneModel& model) {
+  const size_t count = countLine(lines, "ngrams", UINT32_MAX / 2);
+  const uint32_t order = static_cast<uint32_t>(model.order);
+  std::vector<uint32_t> offset(order + 2, 0);
+  {
+    size_t at = lines.position();
+    std::string_view line;
+    for (size_t n = 0; n < count && lines.peek(at, line); ++n) {
+      uint32_t depth = depthOf(line);
+      if (depth >= 1 && depth <= order) ++offset[depth + 1];
+    }
+  }
+  offset[1] = 1;
+  for (uint32_t d = 1; d <= order; ++d) offset[d + 1] += offset[d];
+  const size_t nodes = offset[order + 1];
+  model.token.assign(nodes, -1);
+  model.logProb.assign(nodes, 0);
+  model.backoff.assign(nodes, 0);
+  model.childBegin.assign(nodes + 1, 0);  // first child counts, then sums
+  std::vector<uint32_t> lineOf(nodes, 0);
+  std::vector<uint32_t> next(offset.begin(), offset.end() - 1);  // next place of each order
+  std::vector<uint32_t> lastParent(order + 1, UINT32_MAX);
   uint32_t depth = 0;  // of the latest n-gram
   for (size_t n = 0; n < count; ++n) {
     std::string_view text;
@@ -240,59 +268,39 @@ std::vector<ReadOrder> readNGrams(Lines& lines, int order, size_t graphones) {
     if (p < end && (!parseDecimal(p, end, backoff) || !fieldEnds(p, end) || !(backoff >= -99 && backoff <= 99)))
       modelError(lines.number(), "bad probability: a log10 backoff weight is a decimal from -99 to 99");
     if (p < end) modelError(lines.number(), "an n-gram line ends after its backoff weight");
-    if (d < 1 || d > static_cast<uint32_t>(order) || d > depth + 1)
-      modelError(lines.number(), "n-gram depth %u after depth %u in a model of order %d", d, depth, order);
-    if (token > graphones) modelError(lines.number(), "graphone %u is not 0 to %zu", token, graphones);
-    uint32_t parent = d == 1 ? 0 : static_cast<uint32_t>(byOrder[d - 1].token.size() - 1);
-    ReadOrder& level = byOrder[d];
-    if (!level.token.empty() && level.parent.back() == parent &&
-        level.token.back() >= static_cast<int32_t>(token))
+    if (d < 1 || d > order || d > depth + 1)
+      modelError(lines.number(), "n-gram depth %u after depth %u in a model of order %u", d, depth, order);
+    if (token > model.graphoneCount())
+      modelError(lines.number(), "graphone %u is not 0 to %zu", token, model.graphoneCount());
+    const uint32_t parent = d == 1 ? 0 : next[d - 1] - 1;
+    const uint32_t at = next[d]++;
+    if (at >= offset[d + 1]) modelError(lines.number(), "the n-grams are miscounted");  // cannot happen
+    if (lastParent[d] == parent && model.token[at - 1] >= static_cast<int32_t>(token))
       modelError(lines.number(), "the n-grams after one history must come in increasing graphone order");
-    level.token.push_back(static_cast<int32_t>(token));
-    level.logProb.push_back(logProb);
-    level.backoff.push_back(backoff);
-    level.parent.push_back(parent);
-    level.line.push_back(static_cast<uint32_t>(lines.number()));
+    lastParent[d] = parent;
+    model.token[at] = static_cast<int32_t>(token);
+    model.logProb[at] = logProb;
+    model.backoff[at] = backoff;
+    lineOf[at] = static_cast<uint32_t>(lines.number());
+    ++model.childBegin[parent + 1];
     depth = d;
   }
-  return byOrder;
-}
-
-// Lays the n-grams out breadth-first and links each to its suffix.
-void buildNodes(const std::vector<ReadOrder>& byOrder, GraphoneModel& model) {
-  const int order = static_cast<int>(byOrder.size()) - 1;
-  model.token.assign(1, -1);
-  model.logProb.assign(1, 0);
-  model.backoff.assign(1, 0);
-  std::vector<uint32_t> offset(order + 2, 1);
-  for (int d = 1; d <= order; ++d) {
-    const ReadOrder& level = byOrder[d];
-    offset[d + 1] = offset[d] + static_cast<uint32_t>(level.token.size());
-    model.token.insert(model.token.end(), level.token.begin(), level.token.end());
-    model.logProb.insert(model.logProb.end(), level.logProb.begin(), level.logProb.end());
-    model.backoff.insert(model.backoff.end(), level.backoff.begin(), level.backoff.end());
-  }
-  const size_t nodes = offset[order + 1];
   // Children are contiguous and come in the order of their parents, so each
   // node's first child follows the previous node's last.
-  model.childBegin.assign(nodes + 1, 0);
-  model.childBegin[1] = 1 + static_cast<uint32_t>(byOrder[1].token.size());
-  for (int d = 2; d <= order; ++d)
-    for (uint32_t parent : byOrder[d].parent) ++model.childBegin[offset[d - 1] + parent + 1];
   model.childBegin[0] = 1;
-  for (size_t n = 1; n <= nodes; ++n)
-    model.childBegin[n] = n == 1 ? model.childBegin[1] : model.childBegin[n - 1] + model.childBegin[n];
+  for (size_t k = 0; k < nodes; ++k) model.childBegin[k + 1] += model.childBegin[k];
+  // Each n-gram's suffix is its parent's suffix followed by its graphone;
+  // the children of one parent share the parent's suffix and come in
+  // increasing order, so each search starts where the previous one ended.
   model.suffix.assign(nodes, 0);
-  for (int d = 2; d <= order; ++d) {
-    const ReadOrder& level = byOrder[d];
-    for (size_t i = 0; i < level.token.size(); ++i) {
-      uint32_t history = model.suffix[offset[d - 1] + level.parent[i]];
-      const int32_t* first = model.token.data() + model.childBegin[history];
-      const int32_t* last = model.token.data() + model.childBegin[history + 1];
-      const int32_t* found = std::lower_bound(first, last, level.token[i]);
-      if (found == last || *found != level.token[i])
-        modelError(level.line[i], "the n-gram's shorter suffix is not in the model");
-      model.suffix[offset[d] + i] = static_cast<uint32_t>(found - model.token.data());
+  for (uint32_t parent = offset[1]; parent < nodes; ++parent) {
+    const int32_t* found = model.token.data() + model.childBegin[model.suffix[parent]];
+    const int32_t* last = model.token.data() + model.childBegin[model.suffix[parent] + 1];
+    for (uint32_t child = model.childBegin[parent]; child < model.childBegin[parent + 1]; ++child) {
+      found = std::lower_bound(found, last, model.token[child]);
+      if (found == last || *found != model.token[child])
+        modelError(lineOf[child], "the n-gram's shorter suffix is not in the model");
+      model.suffix[child] = static_cast<uint32_t>(found - model.token.data());
     }
   }
   model.firstTopNode = offset[order];
@@ -316,13 +324,12 @@ GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, lon
     modelError(lineNumber, "expected \"graphone ORDER\" with ORDER from 1 to %d", kMaxOrder);
   Lines lines(readRest(in), lineNumber);
   readGraphones(lines, model);
-  std::vector<ReadOrder> byOrder = readNGrams(lines, model.order, model.graphoneCount());
+  readNGrams(lines, model);
   std::string_view line;
   while (lines.next(line)) {
     Fields rest(line);
     if (!rest.done()) modelError(lines.number(), "text after the last n-gram");
   }
-  buildNodes(byOrder, model);
   return model;
 }
 
