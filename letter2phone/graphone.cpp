@@ -163,6 +163,15 @@ void readGraphones(Lines& lines, GraphoneModel& model) {
     model.letter.push_back(byte);
     labelTexts.emplace_back(label);
   }
+  // An optional line "vowels NAME..." names vowels that no label stresses.
+  size_t at = lines.position();
+  std::string_view line, word;
+  if (lines.peek(at, line) && Fields(line).next(word) && word == "vowels") {
+    lines.next(line);
+    Fields names(line);
+    names.next(word);
+    while (names.next(word)) stressable.insert(word);
+  }
   model.stresses.assign(count + 1, 0);
   model.firstVowel.assign(count + 1, 0);
   for (size_t g = 1; g <= count; ++g) {

@@ -16,6 +16,8 @@
 //   a _                             1 to G, sorted by letter byte and then
 //   a {1                            label; number 0 is the word boundary
 //   ...
+//   vowels @ A ...                  optional: phones that are vowels besides
+//                                   those some label stresses
 //   ngrams M                        then M lines, one n-gram each, in the
 //   1 0 -1.2 -0.31                  depth-first order of a trie: depth (its
 //   2 5 -0.7                        order), last graphone, log10 probability,
@@ -51,7 +53,8 @@ struct GraphoneModel {
   std::string labels;                  // labels back to back, "_" as ""
   std::vector<uint8_t> stresses;       // primary stresses of each label
   std::vector<uint8_t> firstVowel;     // 1 + index of the label's first vowel
-                                       // (a phone some label stresses), or 0
+                                       // (a phone some label stresses or the
+                                       // "vowels" line names), or 0
   std::vector<uint32_t> letterBegin;   // [257]: graphones of byte b are
                                        // letterBegin[b] .. letterBegin[b+1]-1
   // N-gram nodes; node 0 is the empty history (the root), then the n-grams

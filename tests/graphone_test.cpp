@@ -138,6 +138,9 @@ TEST(GraphoneDecoding, OnePrimaryStress) {
       {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "aaa", "A A A", true},
       {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "bb", "b b"},
       {kHeader + "1 1 -1\n1 2 -0.1\n1 3 -1\n", "xbx", "b"},
+      // @ is a vowel only when the model says so: then "a" must take a stress.
+      {"graphone 1\ngraphones 2\na @\na EI1\nngrams 3\n1 0 -1\n1 1 -0.1\n1 2 -1\n", "a", "@"},
+      {"graphone 1\ngraphones 2\na @\na EI1\nvowels @ EI\nngrams 3\n1 0 -1\n1 1 -0.1\n1 2 -1\n", "a", "EI1"},
       // "a" only ever says A1: the first keeps its stress, the rest lose it.
       {"graphone 1\ngraphones 1\na A1\nngrams 2\n1 0 -1\n1 1 -1\n", "aaa", "A1 A A"},
   };

@@ -173,8 +173,10 @@ void say(const std::string& text) {
 }
 
 // Every phone a label names must be in the voice's phoneme table, or speaking
-// a word the model converts would stop with "Unknown Phoneme".
-void checkPhones(const std::string& tableFile, const std::set<std::string>& labels) {
+// a word the model converts would stop with "Unknown Phoneme". Returns those
+// the table marks as vowels.
+std::set<std::string> checkPhones(const std::string& tableFile, const std::set<std::string>& labels) {
+  std::set<std::string> vowels;
   std::ifstream in(tableFile);
   if (!in) fatal(-1, "Cannot open phoneme table %s\n", tableFile.c_str());
   PhonemeTable table(in);
@@ -183,8 +185,10 @@ void checkPhones(const std::string& tableFile, const std::set<std::string>& labe
       if (!table.contains(phone.name))
         fatal(-1, "The model can give the phone %s (label %s), which %s lacks\n",
               phone.name.c_str(), label.c_str(), tableFile.c_str());
+      if (table.hasFeature(phone.name, 'V')) vowels.insert(phone.name);
     }
   }
+  return vowels;
 }
 
 // One word a line: the word, then "letter:label" for each letter.
@@ -199,9 +203,13 @@ void writeAlignments(const std::string& file, const std::vector<AlignedWord>& wo
   if (!out) fatal(-1, "Cannot write %s\n", file.c_str());
 }
 
-int trainGraphoneModel(const Arguments& a, const std::vector<AlignedWord>& aligned, PartFile& model) {
+// The phoneme table's vowels go into the model, so that a word whose vowels
+// are all of a kind never stressed still gets its stress.
+int trainGraphoneModel(const Arguments& a, const std::vector<AlignedWord>& aligned,
+                       const std::set<std::string>& vowels, PartFile& model) {
   const GraphoneOptions& g = a.graphones;
   TrainedGraphones trained = trainGraphones(aligned, g);
+  trained.vowels.assign(vowels.begin(), vowels.end());
   say("counted " + std::to_string(trained.graphones.size()) + " graphones; kept " +
       std::to_string(trained.ngramCount()) + " n-grams up to order " + std::to_string(g.order));
   char settings[200];
@@ -251,9 +259,10 @@ int run(int argc, char** argv) {
       " with more than two phones a letter");
   if (!a.alignments.empty()) writeAlignments(a.alignments, aligned);
   if (aligned.empty()) fatal(-1, "No word of %s can be trained on\n", a.dictionary.c_str());
-  if (!a.phonemes.empty()) checkPhones(a.phonemes, labels);
+  std::set<std::string> vowels;
+  if (!a.phonemes.empty()) vowels = checkPhones(a.phonemes, labels);
 
-  if (a.graphone) return trainGraphoneModel(a, aligned, model);
+  if (a.graphone) return trainGraphoneModel(a, aligned, vowels, model);
   TrainedTree tree = growTree(aligned, a.tree, say);
   say("grew " + std::to_string(tree.switches) + " switches over " + std::to_string(tree.samples) +
       " letters, " + std::to_string(tree.trainingErrors) + " training errors");

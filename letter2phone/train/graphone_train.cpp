@@ -246,6 +246,11 @@ void writeGraphoneModel(std::ostream& out, const TrainedGraphones& model,
   text += "graphone " + std::to_string(model.order) + "\n";
   text += "graphones " + std::to_string(model.graphones.size()) + "\n";
   for (const auto& [letter, label] : model.graphones) text += std::string(1, static_cast<char>(letter)) + ' ' + label + '\n';
+  if (!model.vowels.empty()) {
+    text += "vowels";
+    for (const std::string& vowel : model.vowels) text += ' ' + vowel;
+    text += '\n';
+  }
   text += "ngrams " + std::to_string(model.ngramCount()) + "\n";
   // The first child of every n-gram, level by level.
   std::vector<std::vector<uint32_t>> firstChild(model.order + 1);

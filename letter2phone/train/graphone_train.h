@@ -43,6 +43,9 @@ struct TrainedGraphones {
     std::vector<double> logProb, backoff;  // log10
   };
   std::vector<Level> levels;
+  // Vowels the labels may not show by a stress (written on a "vowels"
+  // line), such as a reduced vowel that is never stressed.
+  std::vector<std::string> vowels;
   size_t ngramCount() const;
 };
 
