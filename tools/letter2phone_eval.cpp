@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "letter2phone/train/relatives.h"
 #include "speak/fatal.h"
