@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "programs/process.h"
 
 namespace bench {
 

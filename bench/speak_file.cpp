@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "programs/process.h"
 
 namespace {
 

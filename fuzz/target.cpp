@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz/harnesses.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Harness* harness = [] {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "letter2phone/letter2phone.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

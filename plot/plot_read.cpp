@@ -15,7 +15,7 @@
 #include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "segments/carrier.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "programs/process.h"
 
 namespace {
 

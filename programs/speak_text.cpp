@@ -8,9 +8,9 @@
 #include <string>
 
 #include "segments/phone.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "programs/process.h"
 
 namespace {
 

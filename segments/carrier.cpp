@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <istream>
 #include <string_view>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

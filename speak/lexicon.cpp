@@ -10,7 +10,7 @@
 #include <cstring>
 #include <istream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <istream>
 #include <string_view>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "languages/languages.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)

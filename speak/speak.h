@@ -22,7 +22,7 @@
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "speak/lexicon.h"
-#include "speak/numbers.h"
+#include "languages/numbers.h"
 #include "speak/phoneme_table.h"
 
 // (word, word tag) pairs in text order.

@@ -6,7 +6,7 @@
 
 #include "demo_voice.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "speak/speak.h"
 
 namespace {

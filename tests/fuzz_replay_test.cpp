@@ -11,7 +11,7 @@
 
 #include "fuzz/harnesses.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <sstream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

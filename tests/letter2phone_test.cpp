@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

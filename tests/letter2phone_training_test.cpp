@@ -9,10 +9,10 @@
 
 #include "letter2phone/letter2phone.h"
 #include "program_runner.h"
-#include "tools/train/align.h"
-#include "tools/train/dictionary.h"
-#include "tools/train/evaluate.h"
-#include "tools/train/grow.h"
+#include "letter2phone/train/align.h"
+#include "letter2phone/train/dictionary.h"
+#include "letter2phone/train/evaluate.h"
+#include "letter2phone/train/grow.h"
 
 namespace {
 

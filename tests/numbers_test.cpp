@@ -1,6 +1,6 @@
 // The English number reader: digit strings to words, and voices that turn it
 // on, or do not, through the sixth line of their description.
-#include "speak/numbers.h"
+#include "languages/numbers.h"
 
 #include <gtest/gtest.h>
 

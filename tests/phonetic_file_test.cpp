@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "languages/languages.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <iterator>
 #include <streambuf>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "tree/decision.h"
 #include "tree/node_pool.h"
 

@@ -1,11 +1,11 @@
-#include "speak/utterance.h"
+#include "programs/process.h"
 
 #include <signal.h>
 
 #include <cstdlib>
 #include <istream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 std::string composeUtterance(std::string_view target, const PhoneList& phones,
                              Framing framing) {

@@ -1,5 +1,5 @@
 // Reads a lexicon file as an ordered list of entries (see dictionary.h).
-#include "tools/train/dictionary.h"
+#include "letter2phone/train/dictionary.h"
 
 #include <istream>
 #include <sstream>

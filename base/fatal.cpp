@@ -1,4 +1,4 @@
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -12,9 +12,9 @@
 #include <iostream>
 #include <string>
 
-#include "speak/fatal.h"
-#include "tools/train/dictionary.h"
-#include "tools/train/evaluate.h"
+#include "base/fatal.h"
+#include "letter2phone/train/dictionary.h"
+#include "letter2phone/train/evaluate.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 
 #include "letter2phone/letter2phone.h"
 #include "segments/phone.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "speak/phoneme_table.h"
-#include "tools/train/align.h"
-#include "tools/train/dictionary.h"
-#include "tools/train/grow.h"
+#include "letter2phone/train/align.h"
+#include "letter2phone/train/dictionary.h"
+#include "letter2phone/train/grow.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Word and phone accuracy of a model (see evaluate.h).
-#include "tools/train/evaluate.h"
+#include "letter2phone/train/evaluate.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (preset "fuzz", clang) and
 # runs each for SECONDS seconds, one after the other.
 #
-#   tools/fuzz.sh SECONDS [HARNESS...]
+#   fuzz/fuzz.sh SECONDS [HARNESS...]
 #
 # Corpora grow in build/fuzz/corpus/HARNESS and are kept between runs; they
 # start from fuzz/seeds/HARNESS, fuzz/regressions/HARNESS and seeds made from
@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:?usage: tools/fuzz.sh SECONDS [HARNESS...]}
+seconds=${1:?usage: fuzz/fuzz.sh SECONDS [HARNESS...]}
 shift
 out=build/fuzz
 cmake --preset fuzz >/dev/null

@@ -1,5 +1,5 @@
 // Expectation maximisation over letter-to-phone alignments (see align.h).
-#include "tools/train/align.h"
+#include "letter2phone/train/align.h"
 
 #include <algorithm>
 #include <cmath>

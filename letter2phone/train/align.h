@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tools/train/dictionary.h"
+#include "letter2phone/train/dictionary.h"
 
 struct AlignOptions {
   int iterations = 8;      // forward-backward rounds in each stage

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "plot/plot.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Top-down growth of a multi-way decision tree (see grow.h).
-#include "tools/train/grow.h"
+#include "letter2phone/train/grow.h"
 
 #include <algorithm>
 #include <cmath>

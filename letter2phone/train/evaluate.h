@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "letter2phone/letter2phone.h"
-#include "tools/train/dictionary.h"
+#include "letter2phone/train/dictionary.h"
 
 struct Scores {
   long words = 0;
