@@ -29,6 +29,6 @@ int runReportingFatal(int (*body)(int, char**), int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     std::fflush(stdout);
     std::fputs("Out of memory\n", stderr);
-    return 255;
+    return FatalError(kExitFailure, "").exitStatus();
   }
 }

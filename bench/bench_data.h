@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "speak/speak.h"
 #include "programs/process.h"
+#include "segments/utterance.h"
+#include "speak/speak.h"
+#include "speak/speaker.h"
 
 namespace bench {
 

@@ -32,7 +32,7 @@ void BM_LongLine(benchmark::State& state) {
   const std::string line = longLine(state.range(0));
   PhoneList phones;
   for (auto _ : state) {
-    voice->speak(phones, line, 130, 40, 1);
+    voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     benchmark::DoNotOptimize(composeUtterance(line, phones, Framing::kSpeaker));
     phones.clear();
   }
@@ -49,7 +49,7 @@ void BM_LongWord(benchmark::State& state) {
   word.resize(state.range(0));
   PhoneList phones;
   for (auto _ : state) {
-    voice->speak(phones, word, 130, 40, 1);
+    voice->speak(phones, word, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     benchmark::DoNotOptimize(composeUtterance(word, phones, Framing::kSpeaker));
     phones.clear();
   }

@@ -18,21 +18,22 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
 #include "languages/languages.h"
+#include "languages/numbers.h"
 #include "letter2phone/letter2phone.h"
+#include "letter2phone/train/align.h"
+#include "letter2phone/train/dictionary.h"
+#include "letter2phone/train/grow.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "segments/phonetic_file.h"
-#include "base/fatal.h"
+#include "segments/utterance.h"
 #include "speak/lexicon.h"
-#include "languages/numbers.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
-#include "programs/process.h"
-#include "letter2phone/train/align.h"
-#include "letter2phone/train/dictionary.h"
-#include "letter2phone/train/grow.h"
+#include "speak/speaker.h"
 #include "tree/decision.h"
 
 namespace {
@@ -322,7 +323,7 @@ void fuzzPipeline(std::string_view input) {
   if (readNumbers) voice->setNumberReader(NumberReader::english);
   for (const std::string& line : linesOf(parts[4])) {
     PhoneList phones;
-    voice->speak(phones, line, 130.0, 40.0, 1.0);
+    voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     std::string text = composeUtterance(line, phones, Framing::kSpeaker);
     check(text.size() >= line.size() + 20, "an utterance is framed");
   }

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string_view>
 
+#include "base/fatal.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phonetic_file.h"
-#include "base/fatal.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ bool isDrawable(double value) {
 
 void checkNumbers(const Phone& phone, size_t lineNumber) {
   if (!isDrawable(phone.duration) || phone.duration < 0)
-    fatal(-1, "Line %zu: the duration %g cannot be drawn\n", lineNumber, phone.duration);
+    fatal(kExitFailure, "Line %zu: the duration %g cannot be drawn\n", lineNumber, phone.duration);
   for (const PitchPoint& point : phone.pitch) {
     if (!isDrawable(point.position) || !isDrawable(point.frequency))
-      fatal(-1, "Line %zu: the pitch target (%g, %g) cannot be drawn\n", lineNumber,
+      fatal(kExitFailure, "Line %zu: the pitch target (%g, %g) cannot be drawn\n", lineNumber,
             point.position, point.frequency);
   }
 }
@@ -114,7 +114,7 @@ void UtteranceReader::closeUtterance() {
 
 std::vector<PlotUtterance> UtteranceReader::finish() {
   closeUtterance();  // text that ends without "#" still counts
-  if (utterances_.empty()) fatal(-1, "No utterance to draw: the text holds no segment\n");
+  if (utterances_.empty()) fatal(kExitFailure, "No utterance to draw: the text holds no segment\n");
   return std::move(utterances_);
 }
 
@@ -124,7 +124,7 @@ std::vector<PlotUtterance> readPlotUtterances(std::istream& in) {
   UtteranceReader reader;
   std::string line;
   while (std::getline(in, line)) reader.readLine(line);
-  if (in.bad()) fatal(-1, "Cannot read the phonetic text\n");
+  if (in.bad()) fatal(kExitFailure, "Cannot read the phonetic text\n");
   return reader.finish();
 }
 

@@ -31,17 +31,17 @@ int run(int argc, char** argv) {
     } else if (argument == "--holdout" && i + 1 < argc) {
       char* end = nullptr;
       long value = std::strtol(argv[++i], &end, 10);
-      if (*argv[i] == '\0' || *end != '\0' || value < 0 || value > 1000000) fatal(1, "%s", kUsage);
+      if (*argv[i] == '\0' || *end != '\0' || value < 0 || value > 1000000) fatal(kExitUsage, "%s", kUsage);
       holdout = static_cast<int>(value);
     } else {
       files.push_back(argument);
     }
   }
-  if (files.size() != 2) fatal(1, "%s", kUsage);
+  if (files.size() != 2) fatal(kExitUsage, "%s", kUsage);
   std::ifstream dictionaryIn(files[0]);
-  if (!dictionaryIn) fatal(-1, "Cannot open dictionary %s\n", files[0].c_str());
+  if (!dictionaryIn) fatal(kExitFailure, "Cannot open dictionary %s\n", files[0].c_str());
   std::ifstream modelIn(files[1]);
-  if (!modelIn) fatal(-1, "Cannot open model %s\n", files[1].c_str());
+  if (!modelIn) fatal(kExitFailure, "Cannot open model %s\n", files[1].c_str());
   Dictionary dictionary = readDictionary(dictionaryIn);
   std::unique_ptr<Letter2Phone> model = readLetter2Phone(modelIn);
   Split split = splitHoldout(dictionary.entries, holdout);

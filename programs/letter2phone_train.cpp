@@ -15,13 +15,13 @@
 #include <set>
 #include <string>
 
-#include "letter2phone/letter2phone.h"
-#include "segments/phone.h"
 #include "base/fatal.h"
-#include "speak/phoneme_table.h"
+#include "letter2phone/letter2phone.h"
 #include "letter2phone/train/align.h"
 #include "letter2phone/train/dictionary.h"
 #include "letter2phone/train/grow.h"
+#include "segments/phone.h"
+#include "speak/phoneme_table.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int number(const std::string& text, int low, int high = 1000000) {
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || value < low || value > high)
-    fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+    fatal(kExitUsage, "Not a valid number: %s\n%s", text.c_str(), kUsage);
   return static_cast<int>(value);
 }
 
@@ -68,7 +68,7 @@ double decimal(const std::string& text) {
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !(value >= 0 && value < 1e6))
-    fatal(1, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+    fatal(kExitUsage, "Not a valid number: %s\n%s", text.c_str(), kUsage);
   return value;
 }
 
@@ -81,7 +81,7 @@ Arguments parseArguments(int argc, char** argv) {
       files.push_back(option);
       continue;
     }
-    if (i + 1 >= argc) fatal(1, "%s needs a value\n%s", option.c_str(), kUsage);
+    if (i + 1 >= argc) fatal(kExitUsage, "%s needs a value\n%s", option.c_str(), kUsage);
     std::string value = argv[++i];
     if (option == "--holdout") a.holdout = number(value, 0);
     else if (option == "--left") a.tree.left = number(value, 0, kMaxContext);
@@ -103,10 +103,10 @@ Arguments parseArguments(int argc, char** argv) {
     } else if (option == "--criterion" && (value == "ratio" || value == "gain")) {
       a.tree.gainRatio = value == "ratio";
     } else {
-      fatal(1, "Unknown option or value: %s %s\n%s", option.c_str(), value.c_str(), kUsage);
+      fatal(kExitUsage, "Unknown option or value: %s %s\n%s", option.c_str(), value.c_str(), kUsage);
     }
   }
-  if (files.size() != 2) fatal(1, "%s", kUsage);
+  if (files.size() != 2) fatal(kExitUsage, "%s", kUsage);
   a.dictionary = files[0];
   a.model = files[1];
   return a;
@@ -132,7 +132,7 @@ class PartFile {
  public:
   explicit PartFile(std::string path) : path_(std::move(path)), part_(path_ + ".part") {
     out.open(part_);
-    if (!out) fatal(-1, "Cannot write %s\n", part_.c_str());
+    if (!out) fatal(kExitFailure, "Cannot write %s\n", part_.c_str());
   }
   ~PartFile() {
     if (!committed_) std::remove(part_.c_str());
@@ -140,7 +140,7 @@ class PartFile {
   void commit() {
     out.close();
     if (!out || std::rename(part_.c_str(), path_.c_str()) != 0)
-      fatal(-1, "Cannot write %s\n", path_.c_str());
+      fatal(kExitFailure, "Cannot write %s\n", path_.c_str());
     committed_ = true;
   }
   std::ofstream out;
@@ -161,12 +161,12 @@ void say(const std::string& text) {
 // a word the model converts would stop with "Unknown Phoneme".
 void checkPhones(const std::string& tableFile, const std::set<std::string>& labels) {
   std::ifstream in(tableFile);
-  if (!in) fatal(-1, "Cannot open phoneme table %s\n", tableFile.c_str());
+  if (!in) fatal(kExitFailure, "Cannot open phoneme table %s\n", tableFile.c_str());
   PhonemeTable table(in);
   for (const std::string& label : labels) {
     for (const Phone& phone : labelPhones(label)) {
       if (!table.contains(phone.name))
-        fatal(-1, "The model can give the phone %s (label %s), which %s lacks\n",
+        fatal(kExitFailure, "The model can give the phone %s (label %s), which %s lacks\n",
               phone.name.c_str(), label.c_str(), tableFile.c_str());
     }
   }
@@ -181,14 +181,14 @@ void writeAlignments(const std::string& file, const std::vector<AlignedWord>& wo
     out << '\n';
   }
   out.close();
-  if (!out) fatal(-1, "Cannot write %s\n", file.c_str());
+  if (!out) fatal(kExitFailure, "Cannot write %s\n", file.c_str());
 }
 
 int run(int argc, char** argv) {
   Arguments a = parseArguments(argc, argv);
   PartFile model(a.model);
   std::ifstream in(a.dictionary);
-  if (!in) fatal(-1, "Cannot open dictionary %s\n", a.dictionary.c_str());
+  if (!in) fatal(kExitFailure, "Cannot open dictionary %s\n", a.dictionary.c_str());
   Dictionary dictionary = readDictionary(in);
   Split split = splitHoldout(dictionary.entries, a.holdout);
   say("read " + std::to_string(dictionary.entries.size()) + " entries (" +
@@ -217,7 +217,7 @@ int run(int argc, char** argv) {
       " the model format cannot hold and " + std::to_string(unaligned) +
       " with more than two phones a letter");
   if (!a.alignments.empty()) writeAlignments(a.alignments, aligned);
-  if (aligned.empty()) fatal(-1, "No word of %s can be trained on\n", a.dictionary.c_str());
+  if (aligned.empty()) fatal(kExitFailure, "No word of %s can be trained on\n", a.dictionary.c_str());
   if (!a.phonemes.empty()) checkPhones(a.phonemes, labels);
 
   TrainedTree tree = growTree(aligned, a.tree, say);

@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "plot/plot.h"
 #include "base/fatal.h"
+#include "plot/plot.h"
 
 namespace {
 
@@ -41,28 +41,25 @@ bool parseArguments(int argc, char** argv, Arguments& arguments) {
 std::string drawInput(const std::string& fileName) {
   if (fileName.empty()) return phoneticTextToSvg(std::cin);
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) fatal(-1, "Cannot open %s\n", fileName.c_str());
+  if (!in) fatal(kExitFailure, "Cannot open %s\n", fileName.c_str());
   return phoneticTextToSvg(in);
 }
 
 void writeOutput(const std::string& fileName, const std::string& svg) {
   if (fileName.empty()) {
     std::cout << svg << std::flush;
-    if (!std::cout) fatal(-1, "Cannot write the picture to standard output\n");
+    if (!std::cout) fatal(kExitFailure, "Cannot write the picture to standard output\n");
     return;
   }
   std::ofstream out(fileName, std::ios::binary);
   out << svg;
   out.close();
-  if (!out) fatal(-1, "Cannot write %s\n", fileName.c_str());
+  if (!out) fatal(kExitFailure, "Cannot write %s\n", fileName.c_str());
 }
 
 int run(int argc, char** argv) {
   Arguments arguments;
-  if (!parseArguments(argc, argv, arguments)) {
-    std::fprintf(stderr, "Usage: %s [-o out.svg] [file]\n", argv[0]);
-    return 1;
-  }
+  if (!parseArguments(argc, argv, arguments)) fatal(kExitUsage, "Usage: %s [-o out.svg] [file]\n", argv[0]);
   writeOutput(arguments.output, drawInput(arguments.input));
   return 0;
 }

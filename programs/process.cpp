@@ -7,19 +7,6 @@
 
 #include "base/fatal.h"
 
-std::string composeUtterance(std::string_view target, const PhoneList& phones,
-                             Framing framing) {
-  std::string text;
-  text.reserve(target.size() + 32 * phones.size() + 64);  // most segment lines fit
-  text += "; Target ";
-  text += target;
-  text += "\n_ 100\n";
-  if (framing == Framing::kCarrier) text += '\n';
-  appendPhoneText(text, phones);
-  text += "\n_ 100\n#\n";
-  return text;
-}
-
 namespace {
 
 // A handler that does nothing turns SIGPIPE into a failed write (EPIPE) that
@@ -42,7 +29,7 @@ void catchBrokenPipes() {
 void sendUtterance(const std::string& command, const std::string& text) {
   catchBrokenPipes();
   std::FILE* pipe = popen(command.c_str(), "w");
-  if (pipe == nullptr) fatal(-1, "Command failed: %s", command.c_str());
+  if (pipe == nullptr) fatal(kExitFailure, "Command failed: %s", command.c_str());
   std::fwrite(text.data(), 1, text.size(), pipe);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);

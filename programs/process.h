@@ -1,27 +1,14 @@
-// What both programs do with a finished segment list: frame it as one
-// utterance of phonetic text and pipe it to the user's synthesizer command.
+// The process side of the speaking programs: finding the user's synthesizer
+// command, piping an utterance into it, the help text, reading input lines.
 #pragma once
 
 #include <cstdio>
 #include <iosfwd>
 #include <string>
-#include <string_view>
-
-#include "segments/phone.h"
 
 // Where the help text tells users to look for the synthesizer and voices.
 inline constexpr const char* kSynthesizerLocation =
     "see the section \"Synthesizers\" in README.md";
-
-enum class Framing {
-  kSpeaker,  // "_ 100" directly followed by the segments
-  kCarrier,  // an empty line between the first "_ 100" and the segments
-};
-
-// The utterance text: a "; Target " comment naming `target`, a 100 ms silence,
-// the segments, an empty line, a second silence and a line "#".
-std::string composeUtterance(std::string_view target, const PhoneList& phones,
-                             Framing framing);
 
 // Runs `command` through the shell, writes `text` into it and echoes `text`
 // on standard error, then waits for the command. A command that exits

@@ -118,7 +118,7 @@ void readSegment(std::string_view line, Phone& phone) {
   std::string name(line.substr(0, cursor.pos));
   double duration;
   if (!cursor.number(duration, false)) {
-    fatal(-10, "Error in %s\n", std::string(line).c_str());
+    fatal(kExitBadPhoneticText, "Error in %s\n", std::string(line).c_str());
   }
   std::vector<PitchPoint> pitch;
   while (readPitchPair(cursor, pitch)) {
@@ -126,7 +126,7 @@ void readSegment(std::string_view line, Phone& phone) {
   size_t lastAttempt = cursor.pos;
   cursor.skipSpace();
   if (!cursor.atEnd()) {
-    fatal(-10, "Fatal error in line:%s\nAt the pitch pair:%s????\n",
+    fatal(kExitBadPhoneticText, "Fatal error in line:%s\nAt the pitch pair:%s????\n",
           std::string(line).c_str(), std::string(line.substr(lastAttempt)).c_str());
   }
   phone.name = std::move(name);

@@ -116,7 +116,7 @@ Lexicon::Lexicon(std::istream& in) {
   text_ = std::move(file.bytes);
   size_ = file.size;
   // Offsets are 32 bits wide and UINT32_MAX marks an empty slot.
-  if (size_ >= kEmpty) fatal(-1, "Lexicon: file of %zu bytes is too large\n", size_);
+  if (size_ >= kEmpty) fatal(kExitFailure, "Lexicon: file of %zu bytes is too large\n", size_);
   slots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
   const char* text = text_.get();
   size_t i = skipHeader(this->text());

@@ -99,7 +99,7 @@ void PhonemeTable::grow() {
 
 const PhonemeTable::Entry& PhonemeTable::entryOf(std::string_view name, const char* message) const {
   int row = rows_[slotOf(name)];
-  if (row == kEmpty) fatal(-1, "%s", message);
+  if (row == kEmpty) fatal(kExitFailure, "%s", message);
   return entries_[row];
 }
 

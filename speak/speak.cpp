@@ -5,8 +5,8 @@
 #include <fstream>
 #include <utility>
 
-#include "languages/languages.h"
 #include "base/fatal.h"
+#include "languages/languages.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)
@@ -121,13 +121,13 @@ std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phon
   if (language == "French") {
     return std::make_unique<SpeakFrench>(phonemes, lexicon, letterToPhone, commandVariable);
   }
-  fatal(-1, "Unknown language %s\n", language.c_str());
+  fatal(kExitFailure, "Unknown language %s\n", language.c_str());
 }
 
 std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::ifstream description;
   if (!openForReading(description, path)) {
-    fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+    fatal(kExitFailure, "Speak initialization fails: %s\n", path.c_str());
   }
   // Only the first six lines count; a missing line reads as empty. Nothing is
   // trimmed, so a carriage return stays part of the value.
@@ -138,7 +138,7 @@ std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
     if (!openForReading(data[i], lines[i + 1])) {
-      fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
+      fatal(kExitFailure, "Speak initialization fails: %s\n", lines[i + 1].c_str());
     }
   }
   std::unique_ptr<Speak> speak = makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "base/fatal.h"
 #include "demo_voice.h"
 #include "segments/phonetic_file.h"
-#include "base/fatal.h"
 #include "speak/speak.h"
 
 namespace {

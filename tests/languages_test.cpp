@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/fatal.h"
+#include "speak/speaker.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(LanguageModels, WorkedExamples) {
     SCOPED_TRACE(c.language);
     auto voice = makeVoice(c.language, c.phonemes, c.lexicon);
     PhoneList phones;
-    voice->speak(phones, c.text, 130, 40, 1.0);
+    voice->speak(phones, c.text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(written(phones), c.expected);
   }
 }
@@ -159,7 +160,7 @@ TEST(LanguageModels, MarksDurationsAndTargets) {
     SCOPED_TRACE(std::string(c.language) + " [" + c.tokens + "]");
     auto voice = makeVoice(c.language, kEdgePhonemes);
     PhoneList phones = phonesOf(c.tokens);
-    voice->applyProsody(phones, 130, 40, 1.0);
+    voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(written(phones), c.expected);
   }
 }
@@ -192,7 +193,7 @@ TEST(LanguageModels, CarriedLengtheningStaysWithinOneUnit) {
     auto voice = makeVoice(c.language, kEdgePhonemes);
     PhoneList phones = phonesOf("a p");
     phones.front().marks = c.marks;
-    voice->prosody(phones, 130, 40, 1.0);
+    voice->prosody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(phones.back().duration, c.consonant);
   }
 }
@@ -204,7 +205,7 @@ TEST(LanguageModels, ForeignMarksAreIgnored) {
     auto voice = makeVoice(language, kEdgePhonemes);
     PhoneList phones = phonesOf("p");
     phones.front().marks = "=x";
-    voice->prosody(phones, 130, 40, 1.0);
+    voice->prosody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(phones.front().pitch.size(), 1u) << language;
     EXPECT_EQ(phones.front().duration, 50) << language;
   }
@@ -245,9 +246,9 @@ TEST(LanguageModels, UnknownPhonemesAreFatal) {
     PhoneList phones = phonesOf(c.tokens);
     try {
       if (c.rulesFirst) {
-        voice->applyProsody(phones, 130, 40, 1.0);
+        voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
       } else {
-        voice->prosody(phones, 130, 40, 1.0);
+        voice->prosody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
       }
       ADD_FAILURE() << "no error";
     } catch (const FatalError& error) {

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "letter2phone/letter2phone.h"
-#include "program_runner.h"
 #include "letter2phone/train/align.h"
 #include "letter2phone/train/dictionary.h"
 #include "letter2phone/train/evaluate.h"
 #include "letter2phone/train/grow.h"
+#include "program_runner.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "program_runner.h"
 #include "base/fatal.h"
+#include "program_runner.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 // The language-independent front end: voice loading, phoneme table, lexicon,
 // base tokenizer and the text-to-segments pipeline.
 #include "speak/speak.h"
+#include "speak/speaker.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
+#include "base/fatal.h"
 #include "languages/languages.h"
 #include "program_runner.h"
-#include "base/fatal.h"
 
 namespace {
 
@@ -393,7 +394,7 @@ TEST(BaseTokenizer, SplitsWordsAndTags) {
 TEST(Pipeline, ProsodyGetsTheProductOfBothFactors) {
   auto voice = makeRecordingSpeak("");
   PhoneList phones;
-  voice->applyProsody(phones, 130, 40, 1.0);
+  voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
   EXPECT_EQ(voice->calls, "rules(0) prosody(0, 130, 40, 0.75)");
   voice->calls.clear();
   voice->applyProsody(phones, 120, 30, 2.0);
@@ -406,7 +407,7 @@ TEST(Pipeline, TextWithoutWordsStillRunsBothPasses) {
     voice->calls.clear();
     PhoneList phones;
     appendPhones(phones, "a");
-    voice->speak(phones, text, 130, 40, 1.0);
+    voice->speak(phones, text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(voice->calls, "rules(1) prosody(1, 130, 40, 0.75)") << text;
     EXPECT_EQ(phones.size(), 1u);
   }

@@ -24,7 +24,7 @@
 namespace {
 
 [[noreturn]] void failUnbalanced() {
-  fatal(-1, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
+  fatal(kExitFailure, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
 }
 
 // The stream buffer's get area, through the protected members every
@@ -159,7 +159,7 @@ class TreeText {
 // Reads a switch's feature number and default label.
 void readSwitchHead(TreeText& in, SwitchDecision& node) {
   if (!in.number(node.feature) || node.feature == 0) {
-    fatal(-1, "SwitchDecision: Ooops, didn't read a feature\n");
+    fatal(kExitFailure, "SwitchDecision: Ooops, didn't read a feature\n");
   }
   std::string_view word;
   if (!in.word(word)) failUnbalanced();
@@ -223,7 +223,7 @@ SwitchDecision::SwitchDecision(std::istream& stream) : SwitchDecision() {
       continue;
     }
     if (open.size() == kMaxTreeDepth) {
-      fatal(-1, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
+      fatal(kExitFailure, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
     }
     auto* child = new SwitchDecision();
     cases.emplace_back(value, std::unique_ptr<Decision>(child));
@@ -297,7 +297,7 @@ void forEachSwitch(const Decision& tree,
 
 std::unique_ptr<SwitchDecision> readDecisionTree(std::istream& in) {
   TreeText text(in);
-  if (text.skipSpace() != '[') fatal(-1, "Decision tree: Ooops opening bracket\n");
+  if (text.skipSpace() != '[') fatal(kExitFailure, "Decision tree: Ooops opening bracket\n");
   text.next();
   return std::make_unique<SwitchDecision>(in);
 }
