@@ -1,6 +1,8 @@
 // American, also used for Dutch and Spanish voices (their data files make the
 // difference). The French contour without its first-vowel target, and a much
 // smaller lengthening of the last vowel and of the phones after it.
+#include <utility>
+
 #include "languages/intonation.h"
 #include "languages/languages.h"
 
@@ -25,11 +27,6 @@ constexpr ProsodyModel kAmerican = {
 
 }  // namespace
 
-double SpeakAmerican::segmentRules(PhoneList& phones) const {
-  return markSegments(phones, *phonemeTable, kAmerican);
-}
-
-void SpeakAmerican::prosody(PhoneList& phones, double basePitch, double pitchRange,
-                            double durationFactor) const {
-  applyIntonation(phones, *phonemeTable, kAmerican, basePitch, pitchRange, durationFactor);
-}
+SpeakAmerican::SpeakAmerican(std::istream& phonemes, std::istream& lexicon,
+                             std::istream& letterToPhone, std::string commandVariable)
+    : ModelledSpeak(kAmerican, phonemes, lexicon, letterToPhone, std::move(commandVariable)) {}

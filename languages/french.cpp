@@ -2,6 +2,8 @@
 // on stressed phones, passes the base pitch on the first vowel and falls over
 // the last vowel to the bottom of the range. The last vowel is much longer,
 // and the phones after it are lengthened too.
+#include <utility>
+
 #include "languages/intonation.h"
 #include "languages/languages.h"
 
@@ -26,11 +28,6 @@ constexpr ProsodyModel kFrench = {
 
 }  // namespace
 
-double SpeakFrench::segmentRules(PhoneList& phones) const {
-  return markSegments(phones, *phonemeTable, kFrench);
-}
-
-void SpeakFrench::prosody(PhoneList& phones, double basePitch, double pitchRange,
-                          double durationFactor) const {
-  applyIntonation(phones, *phonemeTable, kFrench, basePitch, pitchRange, durationFactor);
-}
+SpeakFrench::SpeakFrench(std::istream& phonemes, std::istream& lexicon,
+                         std::istream& letterToPhone, std::string commandVariable)
+    : ModelledSpeak(kFrench, phonemes, lexicon, letterToPhone, std::move(commandVariable)) {}

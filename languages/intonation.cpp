@@ -1,6 +1,9 @@
 #include "languages/intonation.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "languages/languages.h"
 
 namespace {
 
@@ -105,4 +108,18 @@ void applyIntonation(PhoneList& phones, const PhonemeTable& table,
     carried = std::clamp(carried, -model.carriedLimit, model.carriedLimit);
     phone.duration = (units * timing.stretch + timing.baseDuration) * durationFactor;
   }
+}
+
+ModelledSpeak::ModelledSpeak(const ProsodyModel& model, std::istream& phonemes,
+                             std::istream& lexicon, std::istream& letterToPhone,
+                             std::string commandVariable)
+    : Speak(phonemes, lexicon, letterToPhone, std::move(commandVariable)), model_(model) {}
+
+double ModelledSpeak::segmentRules(PhoneList& phones) const {
+  return markSegments(phones, *phonemeTable, model_);
+}
+
+void ModelledSpeak::prosody(PhoneList& phones, double basePitch, double pitchRange,
+                            double durationFactor) const {
+  applyIntonation(phones, *phonemeTable, model_, basePitch, pitchRange, durationFactor);
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/fatal.h"
-#include "languages/languages.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)
@@ -109,25 +108,10 @@ void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
   prosody(phones, basePitch, pitchRange, factor);
 }
 
-std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
-                                 std::istream& lexicon, std::istream& letterToPhone,
-                                 const std::string& commandVariable) {
-  if (language == "American" || language == "Dutch" || language == "Spanish") {
-    return std::make_unique<SpeakAmerican>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  if (language == "Arabic") {
-    return std::make_unique<SpeakArabic>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  if (language == "French") {
-    return std::make_unique<SpeakFrench>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  fatal(kExitFailure, "Unknown language %s\n", language.c_str());
-}
-
 std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::ifstream description;
   if (!openForReading(description, path)) {
-    fatal(kExitFailure, "Speak initialization fails: %s\n", path.c_str());
+    fatal(-1, "Speak initialization fails: %s\n", path.c_str());
   }
   // Only the first six lines count; a missing line reads as empty. Nothing is
   // trimmed, so a carriage return stays part of the value.
@@ -138,7 +122,7 @@ std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
     if (!openForReading(data[i], lines[i + 1])) {
-      fatal(kExitFailure, "Speak initialization fails: %s\n", lines[i + 1].c_str());
+      fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
     }
   }
   std::unique_ptr<Speak> speak = makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);

@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "languages/numbers.h"
 #include "letter2phone/letter2phone.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "speak/lexicon.h"
+#include "languages/numbers.h"
 #include "speak/phoneme_table.h"
 
 // (word, word tag) pairs in text order.
