@@ -48,6 +48,25 @@ struct ProsodyModel {
   double carriedLimit;                  // carried units stay within ±limit
 };
 
+// The contour American and French share, with American's lengthening: pitch
+// levels are shares of the pitch range R around the base pitch P, and there
+// is no first-vowel target. French adds that target and lengthens more.
+inline constexpr ProsodyModel kRangeContour = {
+    .marksFirstVowel = false,
+    .foldsTildePhones = false,
+    .lengthensConsonantPairs = false,
+    .start = {0, {.rangeShare = -0.3}},        // P - 0.3 R
+    .accent = {20, {.rangeShare = 0.3}},       // P + 0.3 R
+    .accentUnits = 0.2,
+    .lengthenedUnits = 0.2,
+    .firstVowel = std::nullopt,                // '=' is never set nor read
+    .lastVowel = {80, {.rangeShare = -0.8}},   // P - 0.8 R
+    .lastVowelUnits = 0.4,
+    .lastVowelCarried = 0.4,
+    .last = {100, {.rangeShare = -1.0}},       // P - R
+    .carriedLimit = 1.0,
+};
+
 // The duration factor of an utterance with `vowels` vowels.
 double durationFactorForVowels(int vowels);
 
