@@ -6,6 +6,8 @@
 #include <ostream>
 #include <unordered_map>
 
+#include "tree/decision.h"
+
 namespace {
 
 constexpr double kEpsilon = 1e-9;
@@ -185,7 +187,7 @@ Grown Grower::grow(int begin, int end, int depth) {
     grown.node->label = label;
     return grown;
   };
-  if (majorityCount == n || n < options_.minSplit || depth >= options_.maxDepth) return leaf();
+  if (majorityCount == n || n < options_.minSplit || depth >= kMaxTreeDepth) return leaf();
   int f = bestFeature(begin, end);
   if (f < 0) return leaf();
 

@@ -44,7 +44,6 @@ struct TreeOptions {
   double distancePenalty = 0.3;  // score divided by 1 + this x the feature's distance
   double leftDistancePenalty = 0.15;  // the same for letters to the left
   double pruneCost = 0;     // training errors a leaf must save to be kept
-  int maxDepth = 10000;     // the deepest nesting model files may have
 };
 
 struct TreeNode {
