@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 #include "languages/languages.h"
 #include "languages/numbers.h"
 #include "letter2phone/letter2phone.h"
@@ -258,8 +259,6 @@ bool isBaseSeparator(unsigned char c) {
          (c >= 0x5D && c <= 0x60) || (c >= 0x7B && c <= 0xBF);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The base tokenizer on the input as one text.
 void fuzzTokenize(std::string_view input) {
   static const std::unique_ptr<Speak> voice = [] {
@@ -273,11 +272,11 @@ void fuzzTokenize(std::string_view input) {
   for (const auto& [word, tag] : words) {
     check(!word.empty(), "words are not empty");
     check(lowered.find(word) != std::string::npos, "a word is lowered text");
-    bool digits = isDigit(word[0]);
+    bool digits = isAsciiDigit(word[0]);
     for (char c : word) {
       check(c != '\0' && !isBaseSeparator(c), "no separator in a word");
       check(!(c >= 'A' && c <= 'Z'), "words are lower case");
-      check(isDigit(c) == digits, "digits and letters are separate words");
+      check(isAsciiDigit(c) == digits, "digits and letters are separate words");
     }
     for (char c : tag) check(c != '\0' && !isBaseSeparator(c), "no separator in a tag");
   }

@@ -14,14 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/scan.h"
+
 // The number readers a voice description can turn on.
 enum class NumberReader { none, english };
 
 // True when `word` is not empty and holds only the digits 0 to 9. Looks at
 // the first byte before anything else, so most words cost one comparison.
 inline bool isDigitWord(std::string_view word) {
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  return !word.empty() && digit(word[0]) && std::all_of(word.begin() + 1, word.end(), digit);
+  return !word.empty() && isAsciiDigit(word[0]) &&
+         std::all_of(word.begin() + 1, word.end(), isAsciiDigit);
 }
 
 // The English words that read `digits`; empty unless it is a digit word.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phonetic_file.h"
@@ -25,13 +26,9 @@ constexpr double kLargestNumber = 1e9;
 constexpr std::string_view kTargetComment = "; Target";
 constexpr std::string_view kProsoComment = "; Proso";
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 

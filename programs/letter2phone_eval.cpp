@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 #include "letter2phone/train/dictionary.h"
 #include "letter2phone/train/evaluate.h"
 
@@ -29,10 +31,9 @@ int run(int argc, char** argv) {
     if (argument == "--errors") {
       listErrors = true;
     } else if (argument == "--holdout" && i + 1 < argc) {
-      char* end = nullptr;
-      long value = std::strtol(argv[++i], &end, 10);
-      if (*argv[i] == '\0' || *end != '\0' || value < 0 || value > 1000000) fatal(kExitUsage, "%s", kUsage);
-      holdout = static_cast<int>(value);
+      std::optional<long> value = wholeInteger(argv[++i], 0, kMaxCount);
+      if (!value) fatal(kExitUsage, "%s", kUsage);
+      holdout = static_cast<int>(*value);
     } else {
       files.push_back(argument);
     }

@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 #include "letter2phone/letter2phone.h"
 #include "letter2phone/train/align.h"
 #include "letter2phone/train/dictionary.h"
@@ -56,20 +58,16 @@ struct Arguments {
   std::string phonemes, alignments, dictionary, model;
 };
 
-int number(const std::string& text, int low, int high = 1000000) {
-  char* end = nullptr;
-  long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < low || value > high)
-    fatal(kExitUsage, "Not a valid number: %s\n%s", text.c_str(), kUsage);
-  return static_cast<int>(value);
+int number(const std::string& text, int low, int high = kMaxCount) {
+  std::optional<long> value = wholeInteger(text.c_str(), low, high);
+  if (!value) fatal(kExitUsage, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+  return static_cast<int>(*value);
 }
 
 double decimal(const std::string& text) {
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(value >= 0 && value < 1e6))
-    fatal(kExitUsage, "Not a valid number: %s\n%s", text.c_str(), kUsage);
-  return value;
+  std::optional<double> value = wholeDecimal(text.c_str(), 0, 1e6);
+  if (!value) fatal(kExitUsage, "Not a valid number: %s\n%s", text.c_str(), kUsage);
+  return *value;
 }
 
 Arguments parseArguments(int argc, char** argv) {

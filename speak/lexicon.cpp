@@ -11,6 +11,8 @@
 #include <istream>
 
 #include "base/fatal.h"
+#include "base/packed_key.h"
+#include "base/scan.h"
 
 namespace {
 
@@ -43,17 +45,13 @@ FileText readAll(std::istream& in) {
   return copied(text);
 }
 
-bool isStreamSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Where the entries start: white space is skipped, and as long as a '#'
 // follows, the line up to and including its line feed and the white space
 // after it. Comments are recognised only here.
 size_t skipHeader(std::string_view text) {
   size_t i = 0;
   while (true) {
-    while (i < text.size() && isStreamSpace(text[i])) ++i;
+    while (i < text.size() && isWhiteSpace(text[i])) ++i;
     if (i == text.size() || text[i] != '#') return i;
     size_t end = text.find('\n', i);
     i = end == std::string_view::npos ? text.size() : end + 1;
@@ -83,10 +81,8 @@ uint64_t load32(const char* at) {
 
 uint64_t byteAt(const char* at) { return static_cast<unsigned char>(*at); }
 
-constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-
 uint64_t mix(uint64_t hash, uint64_t bytes) {
-  hash = (hash ^ bytes) * kMultiplier;
+  hash = (hash ^ bytes) * kHashMultiplier;
   return hash ^ (hash >> 32);
 }
 
@@ -97,7 +93,7 @@ uint64_t mix(uint64_t hash, uint64_t bytes) {
 uint64_t hashOf(std::string_view word) {
   const char* at = word.data();
   const size_t size = word.size();
-  uint64_t hash = size * kMultiplier;
+  uint64_t hash = size * kHashMultiplier;
   if (size >= 8) {
     for (size_t i = 0; i + 8 <= size; i += 8) hash = mix(hash, load64(at + i));
     if (size % 8 != 0) hash = mix(hash, load64(at + size - 8));  // overlapping

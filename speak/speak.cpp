@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)
@@ -28,8 +29,6 @@ constexpr std::array<bool, 256> kBaseSeparators = [] {
   for (int c = 0x7B; c <= 0xBF; ++c) table[c] = true;
   return table;
 }();
-
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Opens `path` for reading. A folder opens like a file but reads as empty,
 // which would load an empty voice part without a word, so it counts as a
@@ -65,10 +64,10 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
     if (i == text.size()) return;  // a tag without a word is dropped
     // With split digit runs, a word is a run of digits or a run of other
     // word bytes, never both.
-    bool digits = isDigit(text[i]);
+    bool digits = isAsciiDigit(text[i]);
     std::string word;
     while (i < text.size() && !separator(i) &&
-           (!rules.splitDigitRuns || isDigit(text[i]) == digits)) {
+           (!rules.splitDigitRuns || isAsciiDigit(text[i]) == digits)) {
       char c = text[i++];
       bool capital = c >= 'A' && c <= 'Z';
       word += rules.lowerCase && capital ? static_cast<char>(c - 'A' + 'a') : c;

@@ -18,6 +18,7 @@
 #include <streambuf>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 #include "tree/decision.h"
 #include "tree/node_pool.h"
 
@@ -68,7 +69,7 @@ class TreeText {
     const char* end = GetArea::end(buffer_);
     const char* stop = start;
     if (stop != end && (*stop == '-' || *stop == '+')) ++stop;
-    while (stop != end && *stop >= '0' && *stop <= '9') ++stop;
+    while (stop != end && isAsciiDigit(*stop)) ++stop;
     if (stop == end) return copiedNumber(c, value);
     GetArea::advance(buffer_, stop - start);
     return toInt(std::string_view(start, stop - start), value);
@@ -102,15 +103,8 @@ class TreeText {
  private:
   static constexpr int kEnd = std::char_traits<char>::eof();
   // White space as the stream sees it in the C locale, by table: most of a
-  // model file is indentation.
-  static bool isSpace(int c) {
-    static constexpr auto kSpace = [] {
-      std::array<bool, 256> table{};
-      for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
-      return table;
-    }();
-    return c >= 0 && kSpace[c];
-  }
+  // model file is indentation. `c` is a byte or kEnd.
+  static bool isSpace(int c) { return c >= 0 && kWhiteSpace[c]; }
 
   // Sign and digits to an int; false when there are no digits or the
   // value is out of range.
@@ -134,7 +128,7 @@ class TreeText {
       copy_ += static_cast<char>(c);
       c = next();
     }
-    for (; c >= '0' && c <= '9'; c = next()) copy_ += static_cast<char>(c);
+    for (; c != kEnd && isAsciiDigit(static_cast<char>(c)); c = next()) copy_ += static_cast<char>(c);
     return toInt(copy_, value);
   }
 
