@@ -1,6 +1,6 @@
-// Loading reads the whole file into one buffer, skips the comment header,
-// then walks the entries once: a word ends at the first space, its
-// pronunciation at the next line feed. Each entry's start goes into a hash
+// Loading reads the whole file into one buffer and walks its entries once
+// with the LexiconScanner: a word ends at the first space, its pronunciation
+// at the next line feed. Each entry's start goes into a hash
 // table sized from the number of lines (an entry never has fewer than one
 // line to itself, bar the last), so the table never grows. A word already
 // present keeps its slot, which makes the first entry win.
@@ -43,19 +43,6 @@ FileText readAll(std::istream& in) {
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, in.gcount());
   return copied(text);
-}
-
-// Where the entries start: white space is skipped, and as long as a '#'
-// follows, the line up to and including its line feed and the white space
-// after it. Comments are recognised only here.
-size_t skipHeader(std::string_view text) {
-  size_t i = 0;
-  while (true) {
-    while (i < text.size() && isWhiteSpace(text[i])) ++i;
-    if (i == text.size() || text[i] != '#') return i;
-    size_t end = text.find('\n', i);
-    i = end == std::string_view::npos ? text.size() : end + 1;
-  }
 }
 
 size_t countLines(std::string_view text) {
@@ -107,6 +94,16 @@ uint64_t hashOf(std::string_view word) {
 
 }  // namespace
 
+size_t LexiconScanner::headerEnd(std::string_view text) {
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && isWhiteSpace(text[i])) ++i;
+    if (i == text.size() || text[i] != '#') return i;
+    size_t end = text.find('\n', i);
+    i = end == std::string_view::npos ? text.size() : end + 1;
+  }
+}
+
 Lexicon::Lexicon(std::istream& in) {
   FileText file = readAll(in);
   text_ = std::move(file.bytes);
@@ -114,20 +111,13 @@ Lexicon::Lexicon(std::istream& in) {
   // Offsets are 32 bits wide and UINT32_MAX marks an empty slot.
   if (size_ >= kEmpty) fatal(kExitFailure, "Lexicon: file of %zu bytes is too large\n", size_);
   slots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
-  const char* text = text_.get();
-  size_t i = skipHeader(this->text());
-  while (i < size_) {
-    // A tab or a line feed does not end a word: only a space does.
-    const void* space = std::memchr(text + i, ' ', size_ - i);
-    size_t wordEnd = space ? static_cast<const char*>(space) - text : size_;
-    uint32_t& slot = slots_[slotOf(std::string_view(text + i, wordEnd - i))];
+  LexiconScanner entries(text());
+  for (LexiconEntry entry; entries.next(entry);) {
+    uint32_t& slot = slots_[slotOf(entry.word)];
     if (slot == kEmpty) {  // a later entry of a word is ignored
-      slot = static_cast<uint32_t>(i);
+      slot = static_cast<uint32_t>(entry.word.data() - text_.get());
       ++count_;
     }
-    if (wordEnd >= size_) break;
-    const void* newline = std::memchr(text + wordEnd + 1, '\n', size_ - wordEnd - 1);
-    i = newline ? static_cast<const char*>(newline) - text + 1 : size_;
   }
 }
 

@@ -2,34 +2,58 @@
 #include "letter2phone/train/dictionary.h"
 
 #include <istream>
-#include <sstream>
+#include <iterator>
+#include <string_view>
 #include <unordered_set>
 
+#include "base/scan.h"
+#include "speak/lexicon.h"
+
+namespace {
+
+std::vector<std::string> phoneTokens(std::string_view text) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && isWhiteSpace(text[i])) ++i;
+    if (i == text.size()) return tokens;
+    size_t start = i;
+    while (i < text.size() && !isWhiteSpace(text[i])) ++i;
+    tokens.emplace_back(text.substr(start, i - start));
+  }
+}
+
+std::string_view withoutCarriageReturn(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+}  // namespace
+
 Dictionary readDictionary(std::istream& in) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   Dictionary dictionary;
-  std::unordered_set<std::string> seen;
-  std::string line;
-  bool inHeader = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (inHeader) {
-      size_t first = line.find_first_not_of(" \t");
-      if (first == std::string::npos || line[first] == '#') continue;
-      inHeader = false;
-    }
-    size_t space = line.find(' ');
-    DictionaryEntry entry;
-    entry.word = line.substr(0, space);
-    if (entry.word.empty()) continue;
-    if (space != std::string::npos) {
-      std::istringstream tokens(line.substr(space + 1));
-      for (std::string token; tokens >> token;) entry.phones.push_back(token);
-    }
-    if (!seen.insert(entry.word).second) {
+  std::unordered_set<std::string_view> seen;
+  auto add = [&](std::string_view word, std::vector<std::string> phones) {
+    if (word.empty()) return;
+    if (!seen.insert(word).second) {
       ++dictionary.duplicates;
-      continue;
+      return;
     }
-    dictionary.entries.push_back(std::move(entry));
+    dictionary.entries.push_back({std::string(word), std::move(phones)});
+  };
+  LexiconScanner entries(text);
+  for (LexiconEntry entry; entries.next(entry);) {
+    // A word holding line feeds, which the voice can never look up, is read
+    // line by line: each whole line before the last is a word without
+    // phones, an empty one none at all, and the last line is the entry's.
+    std::string_view word = entry.word;
+    for (size_t newline; (newline = word.find('\n')) != std::string_view::npos;) {
+      add(withoutCarriageReturn(word.substr(0, newline)), {});
+      word.remove_prefix(newline + 1);
+    }
+    if (entry.endsText) word = withoutCarriageReturn(word);
+    add(word, phoneTokens(entry.pronunciation));
   }
   return dictionary;
 }
