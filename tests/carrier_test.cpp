@@ -8,14 +8,9 @@
 #include "demo_voice.h"
 #include "segments/phonetic_file.h"
 #include "speak/speak.h"
+#include "support.h"
 
 namespace {
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
-}
 
 Carrier carrierOf(const std::string& text) {
   std::istringstream in(text);

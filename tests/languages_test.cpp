@@ -10,11 +10,11 @@
 
 #include "base/fatal.h"
 #include "speak/speaker.h"
+#include "support.h"
 
 namespace {
 
 // A converter that only knows the letter "a"; the tests below never need it.
-constexpr const char* kTinyModel = "T\n[ 1 _ a a ]\n";
 
 std::unique_ptr<Speak> makeVoice(const std::string& language, const std::string& phonemes,
                                  const std::string& lexicon = "") {
@@ -22,12 +22,6 @@ std::unique_ptr<Speak> makeVoice(const std::string& language, const std::string&
   std::istringstream lexiconStream(lexicon);
   std::istringstream modelStream(kTinyModel);
   return makeSpeak(language, phonemeStream, lexiconStream, modelStream, "SPEAK_TEST");
-}
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
 }
 
 PhoneList phonesOf(std::string_view tokens) {

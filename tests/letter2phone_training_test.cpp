@@ -14,18 +14,13 @@
 #include "letter2phone/train/grow.h"
 #include "program_runner.h"
 #include "speak/lexicon.h"
+#include "support.h"
 
 namespace {
 
 std::vector<DictionaryEntry> dictionary(const std::string& text) {
   std::istringstream in(text);
   return readDictionary(in).entries;
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
 }
 
 std::string converted(Letter2Phone& model, const std::string& word) {

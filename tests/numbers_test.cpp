@@ -9,14 +9,9 @@
 
 #include "program_runner.h"
 #include "speak/speak.h"
+#include "support.h"
 
 namespace {
-
-std::string joined(const std::vector<std::string_view>& words) {
-  std::string text;
-  for (std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
-  return text;
-}
 
 TEST(Numbers, DigitStringsToWords) {
   const struct { const char* digits; const char* words; } kCases[] = {

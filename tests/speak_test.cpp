@@ -11,29 +11,11 @@
 #include "base/fatal.h"
 #include "languages/languages.h"
 #include "program_runner.h"
+#include "support.h"
 
 namespace {
 
 // A converter model that only knows the letter "a".
-constexpr const char* kTinyModel = "T\n[ 1 _ a a ]\n";
-
-// The message of the fatal error `body` raises, or nullopt when none.
-template <typename Body>
-std::optional<std::string> fatalMessage(Body body) {
-  try {
-    body();
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.exitStatus(), 255);
-    return error.what();
-  }
-  return std::nullopt;
-}
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
-}
 
 // ---- Voice description ----
 
