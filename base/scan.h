@@ -18,9 +18,6 @@ inline constexpr std::array<bool, 256> kWhiteSpace = [] {
 
 inline bool isWhiteSpace(char c) { return kWhiteSpace[static_cast<unsigned char>(c)]; }
 
-// A blank: a space or a tab, the white space within a line.
-inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The largest count a program's option takes.

@@ -6,7 +6,6 @@
 #include "speak/phoneme_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <istream>

@@ -76,6 +76,8 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
   }
 }
 
+// The one road from a line of text to finished segments, for both programs:
+// a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
   textToPhones(phones, text);
@@ -87,7 +89,7 @@ void Speak::textToPhones(PhoneList& phones, std::string_view text) {
   tokenize(words, text);
   for (const auto& [word, tag] : words) {
     if (lexicon->lookup(word, phones)) continue;
-    if (numberReader_ == NumberReader::english && isDigitWord(word)) {
+    if (options_.numbers == NumberReader::english && isDigitWord(word)) {
       for (std::string_view number : digitsToWords(word)) wordToPhones(phones, number, tag);
       continue;
     }
@@ -107,26 +109,58 @@ void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
   prosody(phones, basePitch, pitchRange, factor);
 }
 
+bool applyOptionLine(VoiceOptions& options, std::string_view line) {
+  // One row an option line; a line must match its text exactly.
+  static constexpr struct {
+    std::string_view line;
+    void (*apply)(VoiceOptions&);
+  } kOptionLines[] = {
+      {"numbers english", [](VoiceOptions& o) { o.numbers = NumberReader::english; }},
+      {"text english",
+       [](VoiceOptions& o) {
+         o.englishText = true;
+         o.numbers = NumberReader::english;
+       }},
+      {"phrasing english", [](VoiceOptions& o) { o.englishPhrasing = true; }},
+      {"input utf-8", [](VoiceOptions& o) { o.utf8Input = true; }},
+  };
+  for (const auto& option : kOptionLines) {
+    if (line == option.line) {
+      option.apply(options);
+      return true;
+    }
+  }
+  return false;
+}
+
 std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::ifstream description;
   if (!openForReading(description, path)) {
-    fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+    fatal(kExitFailure, "Speak initialization fails: %s\n", path.c_str());
   }
-  // Only the first six lines count; a missing line reads as empty. Nothing is
-  // trimmed, so a carriage return stays part of the value.
-  std::array<std::string, 6> lines;
+  // A missing line among the first five reads as empty. Nothing is trimmed,
+  // so a carriage return stays part of the value.
+  std::array<std::string, 5> lines;
   for (std::string& line : lines) std::getline(description, line);
+  // Every later line is empty or names one option; an unknown option is an
+  // error rather than a silently different voice.
+  VoiceOptions options;
+  std::string line;
+  for (int number = 6; std::getline(description, line); ++number) {
+    if (!line.empty() && !applyOptionLine(options, line)) {
+      fatal(kExitFailure, "Unknown voice option on line %d of %s: \"%s\"\n", number, path.c_str(),
+            line.c_str());
+    }
+  }
   description.close();
 
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
     if (!openForReading(data[i], lines[i + 1])) {
-      fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
+      fatal(kExitFailure, "Speak initialization fails: %s\n", lines[i + 1].c_str());
     }
   }
   std::unique_ptr<Speak> speak = makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);
-  // Lines after the fifth were once ignored whatever they held, so only this
-  // exact text turns the reader on, and any other sixth line is still ignored.
-  if (lines[5] == "numbers english") speak->setNumberReader(NumberReader::english);
+  speak->setOptions(options);
   return speak;
 }
