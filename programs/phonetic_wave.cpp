@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -88,18 +89,18 @@ void writeOutput(const Arguments& arguments, const std::string& wav) {
   }
   if (!arguments.play) return;
   if (!arguments.output.empty()) return playWavFile(arguments.output);
-  char pattern[] = "/tmp/phonetic_wave.XXXXXX.wav";
-  int descriptor = mkstemps(pattern, 4);
+  std::string pattern = (std::filesystem::temp_directory_path() / "phonetic_wave.XXXXXX.wav").string();
+  int descriptor = mkstemps(pattern.data(), 4);
   if (descriptor < 0) fatal(-1, "Cannot make a file to play from\n");
   close(descriptor);
   try {
     writeFileOrFail(pattern, wav);
     playWavFile(pattern);
   } catch (...) {
-    unlink(pattern);
+    unlink(pattern.c_str());
     throw;
   }
-  unlink(pattern);
+  unlink(pattern.c_str());
 }
 
 int run(int argc, char** argv) {
