@@ -223,7 +223,9 @@ TEST(PhoneticWave, KeepsLengthAndPitch) {
   Sound sound = readWav(readFile(dir.file("ah.wav")));
   double length = double(sound.samples.size()) / sound.rate;
   EXPECT_NEAR(length, 0.8 + 0.45, 0.010);
-  const struct { double seconds, hertz; } kTargets[] = {{0.16, 100}, {0.34, 150}, {0.55, 200}, {1.025, 120}};
+  // At the targets, halfway between two (joined, not held), and in the second utterance.
+  const struct { double seconds, hertz; } kTargets[] = {
+      {0.16, 100}, {0.25, 125}, {0.34, 150}, {0.55, 200}, {1.025, 120}};
   for (const auto& target : kTargets) {
     SCOPED_TRACE(target.seconds);
     EXPECT_NEAR(pitchAt(sound, target.seconds), target.hertz, target.hertz * 0.1);
