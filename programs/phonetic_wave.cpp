@@ -62,7 +62,11 @@ std::string installedMap() {
   ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   std::string folder = length > 0 ? std::string(self, length) : std::string();
   folder = folder.substr(0, folder.rfind('/') + 1);
-  return folder + SPEAK_WAVE_DEFAULT_MAP;
+  std::string map = std::filesystem::path(folder + SPEAK_WAVE_DEFAULT_MAP).lexically_normal();
+  if (access(map.c_str(), R_OK) != 0)
+    fatal(-1, "No Festival map at %s, where an installed phonetic_wave has it; "
+              "name one with -m (voices/american/festival.map in the sources)\n", map.c_str());
+  return map;
 }
 
 std::string renderInput(const std::string& fileName, const FestivalMap& map,
