@@ -36,6 +36,7 @@
 #include "speak/speak.h"
 #include "speak/speaker.h"
 #include "tree/decision.h"
+#include "wave/wave.h"
 
 namespace {
 
@@ -377,6 +378,47 @@ void fuzzPlot(std::string_view input) {
   }
 }
 
+// A Festival map, a line "%%", and phonetic text for it: every utterance
+// rendered into Festival's script keeps each pitch target inside its segment
+// and the script's parentheses and strings closed.
+void fuzzFestivalScript(std::string_view input) {
+  size_t split = input.find("\n%%\n");
+  std::string_view mapText, phonetic = input;
+  if (split != std::string_view::npos) {
+    mapText = input.substr(0, split);
+    phonetic = input.substr(split + 4);
+  }
+  std::istringstream mapIn{std::string(mapText)}, text{std::string(phonetic)};
+  FestivalMap map = readFestivalMap(mapIn, "fuzz.map");
+  std::vector<PlotUtterance> read = readPhoneticUtterances(text);
+  std::vector<FestivalUtterance> utterances;
+  std::vector<std::string> files;
+  size_t voiced = 0;
+  for (const PlotUtterance& utterance : read) {
+    utterances.push_back(utteranceToFestival(utterance, utterances.size() + 1, map, "fuzz.map"));
+    files.push_back("u.wav");
+    voiced += !utterances.back().silent;
+    check(std::isfinite(utterances.back().seconds), "an utterance lasts a finite time");
+    for (const FestivalSegment& segment : utterances.back().segments) {
+      for (const FestivalTarget& target : segment.targets)
+        check(target.time >= 0 && target.time <= segment.duration * (1 + 1e-9) + 1e-12,
+              "a pitch target lies inside its segment");
+    }
+  }
+  std::string script = festivalScript(utterances, files);
+  check(std::count(script.begin(), script.end(), '(') == std::count(script.begin(), script.end(), ')'),
+        "the script's parentheses balance");
+  check(std::count(script.begin(), script.end(), '"') == static_cast<long>(2 * voiced),
+        "the only strings in the script are the file names");
+}
+
+// Bytes read as a WAV file must write and read back the same.
+void fuzzWav(std::string_view input) {
+  Sound sound = readWav(input);
+  Sound back = readWav(wavBytes(sound));
+  check(back.rate == sound.rate && back.samples == sound.samples, "a WAV reads back as written");
+}
+
 }  // namespace
 
 // A pronouncing dictionary, trained on as letter2phone_train does with a
@@ -427,6 +469,8 @@ const Harness kHarnesses[] = {
     {"pipeline", fuzzPipeline},
     {"plot", fuzzPlot},
     {"train", fuzzTrain},
+    {"festival_script", fuzzFestivalScript},
+    {"wav", fuzzWav},
 };
 const int kHarnessCount = std::size(kHarnesses);
 

@@ -99,6 +99,7 @@ void UtteranceReader::readSegment(std::string_view line) {
   phone.marks = std::move(pendingMarks_);
   pendingMarks_.clear();
   current_.phones.push_back(std::move(phone));
+  current_.lines.push_back(lineNumber_);
 }
 
 // Marks with no segment after them belong to nothing and are dropped.
@@ -111,18 +112,23 @@ void UtteranceReader::closeUtterance() {
 
 std::vector<PlotUtterance> UtteranceReader::finish() {
   closeUtterance();  // text that ends without "#" still counts
-  if (utterances_.empty()) fatal(kExitFailure, "No utterance to draw: the text holds no segment\n");
   return std::move(utterances_);
 }
 
 }  // namespace
 
-std::vector<PlotUtterance> readPlotUtterances(std::istream& in) {
+std::vector<PlotUtterance> readPhoneticUtterances(std::istream& in) {
   UtteranceReader reader;
   std::string line;
   while (std::getline(in, line)) reader.readLine(line);
   if (in.bad()) fatal(kExitFailure, "Cannot read the phonetic text\n");
   return reader.finish();
+}
+
+std::vector<PlotUtterance> readPlotUtterances(std::istream& in) {
+  std::vector<PlotUtterance> utterances = readPhoneticUtterances(in);
+  if (utterances.empty()) fatal(kExitFailure, "No utterance to draw: the text holds no segment\n");
+  return utterances;
 }
 
 std::string phoneticTextToSvg(std::istream& in) {

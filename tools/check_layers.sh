@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "tests bench"
   "programs fuzz"
-  "letter2phone/train"
+  "letter2phone/train wave"
   "speak languages"
   "letter2phone plot"
   "tree segments"
