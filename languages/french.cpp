@@ -22,6 +22,7 @@ constexpr ProsodyModel kFrench = {
     .lastVowelCarried = 1.0,
     .last = {100, {.rangeShare = -1.0}},       // P - R
     .carriedLimit = 1.0,
+    .tunes = {},                               // every phrase falls
 };
 
 }  // namespace

@@ -63,6 +63,10 @@ class Speak {
   void speak(PhoneList& phones, std::string_view text, double basePitch,
              double pitchRange, double durationFactor);
   void textToPhones(PhoneList& phones, std::string_view text);
+  // Appends the phones of one word of `tokenize`'s list, as `textToPhones`
+  // does for each word: from the lexicon, else as number words when a
+  // number reader is on, else converted with the tag.
+  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
   void applyProsody(PhoneList& phones, double basePitch, double pitchRange,
                     double durationFactor) const;
   // Speaks `field` with the prosody of the carrier's next marker and splices
@@ -93,7 +97,7 @@ class Speak {
 
  private:
   // Appends the phones of one word: from the lexicon, else converted.
-  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
+  void lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag);
 
   std::string commandVariable_;
   VoiceOptions options_;
