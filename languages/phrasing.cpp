@@ -78,29 +78,6 @@ size_t boundaryAt(std::string_view text, size_t i, Boundary& end) {
   return j - i;
 }
 
-// A phrase's words, and what follows them.
-struct WordPhrase {
-  WordList words;
-  Boundary end;
-};
-
-// The phrases of `text` that hold words. A boundary after a phrase without
-// words strengthens the boundary before it: "raining?) Next" ends the
-// question with '?'.
-std::vector<WordPhrase> wordPhrases(const Speak& voice, std::string_view text) {
-  std::vector<WordPhrase> phrases;
-  for (const Phrase& piece : splitPhrases(text)) {
-    WordList words;
-    voice.tokenize(words, piece.text);
-    if (!words.empty()) {
-      phrases.push_back({std::move(words), piece.end});
-    } else if (!phrases.empty()) {
-      phrases.back().end = std::max(phrases.back().end, piece.end);
-    }
-  }
-  return phrases;
-}
-
 // The first word of `words` after any leading conjunctions; empty if none.
 std::string_view openingWord(const WordList& words) {
   for (const auto& [word, tag] : words) {
@@ -153,6 +130,34 @@ void phrasePhones(Speak& voice, PhoneList& phrase, const WordList& words) {
   for (Phone* phone : functionAccents) std::erase(phone->marks, '1');
 }
 
+// A phrase's phones before the prosody passes, what follows it, and its
+// opening word.
+struct PhrasePhones {
+  PhoneList phones;
+  Boundary end;
+  std::string opener;
+};
+
+// The phrases of `text` that have phones. A boundary after a phrase without
+// phones (no words, or only words that convert to nothing, such as a lone
+// quote) strengthens the boundary before it: "raining?) Next" ends the
+// question with '?'.
+std::vector<PhrasePhones> phrasesOf(Speak& voice, std::string_view text) {
+  std::vector<PhrasePhones> phrases;
+  for (const Phrase& piece : splitPhrases(text)) {
+    WordList words;
+    voice.tokenize(words, piece.text);
+    PhoneList phones;
+    phrasePhones(voice, phones, words);
+    if (!phones.empty()) {
+      phrases.push_back({std::move(phones), piece.end, std::string(openingWord(words))});
+    } else if (!phrases.empty()) {
+      phrases.back().end = std::max(phrases.back().end, piece.end);
+    }
+  }
+  return phrases;
+}
+
 Phone silence(double ms) {
   Phone pause;
   pause.name = "_";
@@ -190,23 +195,21 @@ double pauseAfter(Boundary end) {
 
 void speakPhrases(Speak& voice, PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
-  std::vector<WordPhrase> phrases = wordPhrases(voice, text);
+  std::vector<PhrasePhones> phrases = phrasesOf(voice, text);
   std::string_view sentenceOpener;
   bool sentenceStarts = true;
   for (size_t i = 0; i < phrases.size(); ++i) {
-    const WordPhrase& phrase = phrases[i];
+    PhrasePhones& phrase = phrases[i];
     if (i > 0) phones.push_back(silence(pauseAfter(phrases[i - 1].end) * durationFactor));
-    std::string_view opener = openingWord(phrase.words);
-    if (sentenceStarts) sentenceOpener = opener;
+    if (sentenceStarts) sentenceOpener = phrase.opener;
     sentenceStarts = phrase.end >= Boundary::stop;
 
     // The model's two passes, as for an utterance; the tune mark goes on a
     // last phone that ends the phrase's fall ('>').
-    PhoneList segments;
-    phrasePhones(voice, segments, phrase.words);
+    PhoneList& segments = phrase.phones;
     double factor = voice.segmentRules(segments) * durationFactor;
-    char mark = tuneMark(phrase.end, sentenceOpener, opener);
-    if (mark != 0 && !segments.empty() && segments.back().marks.find('>') != std::string::npos) {
+    char mark = tuneMark(phrase.end, sentenceOpener, phrase.opener);
+    if (mark != 0 && segments.back().marks.find('>') != std::string::npos) {
       segments.back().marks += mark;
     }
     voice.prosody(segments, basePitch, pitchRange, factor);
