@@ -1,10 +1,12 @@
 #include "languages/english_words.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace {
 
-// Each table is sorted (checked below) and searched by bisection. Words
+// Each table is kept sorted (checked below). Words
 // often stressed in one of their uses stay out of the function words: verb
 // particles ("up", "down", "out", "off", "over"), negative contractions,
 // possessives standing alone ("mine", "yours"), "so", "yet", "not", "there".
@@ -52,8 +54,11 @@ static_assert(std::ranges::is_sorted(kLeadingConjunctions));
 
 }  // namespace
 
+// Asked once per word of every phrased line, so looked up by hash.
 bool isFunctionWord(std::string_view word) {
-  return std::ranges::binary_search(kFunctionWords, word);
+  static const std::unordered_set<std::string_view> kSet(std::begin(kFunctionWords),
+                                                          std::end(kFunctionWords));
+  return kSet.contains(word);
 }
 
 bool isAuxiliary(std::string_view word) {

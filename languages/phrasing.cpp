@@ -1,6 +1,7 @@
 #include "languages/phrasing.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -55,11 +56,19 @@ Boundary stopRunBoundary(std::string_view run) {
   return end;
 }
 
+// The bytes a boundary can start with; every other byte is skipped at once.
+constexpr std::array<bool, 256> kBoundaryStarts = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : std::string_view("(),;:.!?-\xE2")) table[c] = true;
+  return table;
+}();
+
 // The length of the boundary that starts at `text[i]`, setting `end`; 0
 // when none starts there.
 size_t boundaryAt(std::string_view text, size_t i, Boundary& end) {
   end = Boundary::comma;
   char c = text[i];
+  if (!kBoundaryStarts[static_cast<unsigned char>(c)]) return 0;
   if (c == '(' || c == ')') return 1;
   std::string_view rest = text.substr(i);
   if (rest.starts_with("\xE2\x80\x93") || rest.starts_with("\xE2\x80\x94")) return 3;  // en, em dash
@@ -111,7 +120,7 @@ char tuneMark(Boundary end, std::string_view sentenceOpener, std::string_view ph
 // A phrase of function words alone keeps the last of their accents, so that
 // no phrase is left without one ("are you?").
 void phrasePhones(Speak& voice, PhoneList& phrase, const WordList& words) {
-  std::vector<Phone*> functionAccents;
+  Phone* lastFunctionAccent = nullptr;  // its accent is given back if need be
   bool contentAccent = false;
   for (const auto& [word, tag] : words) {
     auto last = phrase.empty() ? phrase.end() : std::prev(phrase.end());
@@ -119,15 +128,16 @@ void phrasePhones(Speak& voice, PhoneList& phrase, const WordList& words) {
     bool function = isFunctionWord(word);
     for (auto it = last == phrase.end() ? phrase.begin() : std::next(last); it != phrase.end(); ++it) {
       if (it->marks.find('1') == std::string::npos) continue;
-      if (function) {
-        functionAccents.push_back(&*it);
-      } else {
+      if (!function) {
         contentAccent = true;
+        continue;
       }
+      // Before the segment rules a phone's only marks are its accents.
+      std::erase(it->marks, '1');
+      lastFunctionAccent = &*it;
     }
   }
-  if (!contentAccent && !functionAccents.empty()) functionAccents.pop_back();
-  for (Phone* phone : functionAccents) std::erase(phone->marks, '1');
+  if (!contentAccent && lastFunctionAccent != nullptr) lastFunctionAccent->marks += '1';
 }
 
 // A phrase's phones before the prosody passes, what follows it, and its
@@ -143,9 +153,12 @@ struct PhrasePhones {
 // quote) strengthens the boundary before it: "raining?) Next" ends the
 // question with '?'.
 std::vector<PhrasePhones> phrasesOf(Speak& voice, std::string_view text) {
+  std::vector<Phrase> pieces = splitPhrases(text);
   std::vector<PhrasePhones> phrases;
-  for (const Phrase& piece : splitPhrases(text)) {
-    WordList words;
+  phrases.reserve(pieces.size());
+  WordList words;
+  for (const Phrase& piece : pieces) {
+    words.clear();
     voice.tokenize(words, piece.text);
     PhoneList phones;
     phrasePhones(voice, phones, words);
