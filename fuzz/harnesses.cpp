@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "languages/languages.h"
+#include "languages/phrasing.h"
 #include "letter2phone/letter2phone.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
@@ -305,6 +306,28 @@ void fuzzTokenizeArabic(std::string_view input) {
   }
 }
 
+// The phrase splitter on the input as one line: the phrases are pieces of
+// the text in order, only boundary punctuation lies between them, and only
+// the last ends without a boundary.
+void fuzzPhrases(std::string_view input) {
+  std::string_view text = input.substr(0, input.find('\0'));
+  std::vector<Phrase> phrases = splitPhrases(input);
+  check(!phrases.empty(), "a text has a phrase");
+  constexpr std::string_view kBoundaryBytes = "(),;:.!?-\"')]\xE2\x80\x93\x94";
+  size_t at = 0;
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    const Phrase& phrase = phrases[k];
+    size_t start = phrase.text.data() - text.data();
+    check(start >= at && start + phrase.text.size() <= text.size(), "phrases lie in order in the text");
+    for (char c : text.substr(at, start - at)) {
+      check(kBoundaryBytes.find(c) != std::string_view::npos, "only punctuation between phrases");
+    }
+    check((phrase.end == Boundary::none) == (k + 1 == phrases.size()), "only the last phrase ends unmarked");
+    at = start + phrase.text.size();
+  }
+  check(at == text.size(), "the last phrase ends the text");
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
@@ -425,6 +448,7 @@ const Harness kHarnesses[] = {
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"pipeline", fuzzPipeline},
+    {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},
     {"train", fuzzTrain},
 };
