@@ -7,7 +7,8 @@
 // into words and tags, each word comes from the lexicon or the converter (a
 // digit word, with a number reader on, as its number words), then
 // `segmentRules` sets prosody marks and `prosody` sets durations and pitch
-// targets.
+// targets; with the option "phrasing english", phrase by phrase (see
+// languages/phrasing.h).
 #pragma once
 
 #include <array>
