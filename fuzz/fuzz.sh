@@ -49,8 +49,8 @@ voice_seeds() {
           cat "$voice/phonemes"; printf '\0'; cat "$voice/lexicon"; printf '\0'
           cat "$voice/letter2phone"; } > "$dir/$name" ;;
       pipeline)
-        # The American seed reads numbers, as the American voice does.
-        if [ "$language" = American ]; then language+=$'\nnumbers english'; fi
+        # The American seed reads numbers and phrases, as the American voice does.
+        if [ "$language" = American ]; then language+=$'\nnumbers english\nphrasing english'; fi
         { printf '%s\0' "$language"
           cat "$voice/phonemes"; printf '\0'; cat "$voice/lexicon"; printf '\0'
           cat "$voice/letter2phone"; printf '\0%s' "$sample"

@@ -22,6 +22,7 @@
 #include "base/scan.h"
 #include "languages/languages.h"
 #include "languages/numbers.h"
+#include "languages/phrasing.h"
 #include "letter2phone/letter2phone.h"
 #include "letter2phone/train/align.h"
 #include "letter2phone/train/dictionary.h"
@@ -306,21 +307,43 @@ void fuzzTokenizeArabic(std::string_view input) {
   }
 }
 
+// The phrase splitter on the input as one line: the phrases are pieces of
+// the text in order, only boundary punctuation lies between them, and only
+// the last ends without a boundary.
+void fuzzPhrases(std::string_view input) {
+  std::string_view text = input.substr(0, input.find('\0'));
+  std::vector<Phrase> phrases = splitPhrases(input);
+  check(!phrases.empty(), "a text has a phrase");
+  constexpr std::string_view kBoundaryBytes = "(),;:.!?-\"')]\xE2\x80\x93\x94";
+  size_t at = 0;
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    const Phrase& phrase = phrases[k];
+    size_t start = phrase.text.data() - text.data();
+    check(start >= at && start + phrase.text.size() <= text.size(), "phrases lie in order in the text");
+    for (char c : text.substr(at, start - at)) {
+      check(kBoundaryBytes.find(c) != std::string_view::npos, "only punctuation between phrases");
+    }
+    check((phrase.end == Boundary::none) == (k + 1 == phrases.size()), "only the last phrase ends unmarked");
+    at = start + phrase.text.size();
+  }
+  check(at == text.size(), "the last phrase ends the text");
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
-// turn and framed as speak_carrier does. A second line "numbers english"
-// after the language name turns on the number reader, as the sixth line of
-// a voice description does.
+// turn and framed as speak_carrier does. Lines after the language name are
+// option lines ("numbers english", "phrasing english"), as the lines after
+// the fifth of a voice description are; other lines are ignored.
 void fuzzPipeline(std::string_view input) {
   std::vector<std::string> parts = sections(input, 6);
-  std::string_view head = parts[0];
-  size_t lineEnd = head.find('\n');
-  std::string language(head.substr(0, lineEnd));
-  bool readNumbers = lineEnd != head.npos && head.substr(lineEnd + 1) == "numbers english";
+  std::vector<std::string> head = linesOf(parts[0]);
+  std::string language = head.empty() ? "" : head[0];
+  VoiceOptions options;
+  for (size_t i = 1; i < head.size(); ++i) applyOptionLine(options, head[i]);
   std::istringstream phonemes(parts[1]), lexicon(parts[2]), model(parts[3]);
   std::unique_ptr<Speak> voice = makeSpeak(language, phonemes, lexicon, model, "SPEAK_FUZZ");
-  if (readNumbers) voice->setNumberReader(NumberReader::english);
+  voice->setOptions(options);
   for (const std::string& line : linesOf(parts[4])) {
     PhoneList phones;
     voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
@@ -467,6 +490,7 @@ const Harness kHarnesses[] = {
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"pipeline", fuzzPipeline},
+    {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},
     {"train", fuzzTrain},
     {"festival_script", fuzzFestivalScript},

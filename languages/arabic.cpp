@@ -30,6 +30,7 @@ constexpr ProsodyModel kArabic = {
     .lastVowelCarried = -0.4,
     .last = {100, {.offsetHz = -60}},
     .carriedLimit = 1.0,
+    .tunes = {},                               // every phrase falls
 };
 
 // Separator bytes: space, ASCII punctuation except the backslash and the

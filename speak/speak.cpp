@@ -7,6 +7,7 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "languages/phrasing.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)
@@ -80,6 +81,10 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
 // a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
+  if (options_.englishPhrasing) {
+    speakPhrases(*this, phones, text, basePitch, pitchRange, durationFactor);
+    return;
+  }
   textToPhones(phones, text);
   applyProsody(phones, basePitch, pitchRange, durationFactor);
 }
@@ -87,18 +92,19 @@ void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
 void Speak::textToPhones(PhoneList& phones, std::string_view text) {
   WordList words;
   tokenize(words, text);
-  for (const auto& [word, tag] : words) {
-    if (lexicon->lookup(word, phones)) continue;
-    if (options_.numbers == NumberReader::english && isDigitWord(word)) {
-      for (std::string_view number : digitsToWords(word)) wordToPhones(phones, number, tag);
-      continue;
-    }
-    std::string_view extra = tag;
-    letterToPhone->convert(phones, word, &extra);
-  }
+  for (const auto& [word, tag] : words) wordToPhones(phones, word, tag);
 }
 
 void Speak::wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag) {
+  if (lexicon->lookup(word, phones)) return;
+  if (options_.numbers == NumberReader::english && isDigitWord(word)) {
+    for (std::string_view number : digitsToWords(word)) lookupOrConvert(phones, number, tag);
+    return;
+  }
+  letterToPhone->convert(phones, word, &tag);
+}
+
+void Speak::lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag) {
   if (lexicon->lookup(word, phones)) return;
   letterToPhone->convert(phones, word, &tag);
 }

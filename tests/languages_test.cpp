@@ -205,6 +205,29 @@ TEST(LanguageModels, ForeignMarksAreIgnored) {
   }
 }
 
+// A tune mark on the last phone replaces the targets of '&' and '>' where the
+// model has that tune (American: a continuation rise, a question rise);
+// French and Arabic end every phrase with their fall.
+TEST(LanguageModels, TuneMarksChangeThePhraseEnd) {
+  const struct { const char* language; char mark; PitchPoint vowel; PitchPoint last; } kCases[] = {
+      {"American", ',', {60, 118}, {100, 130}},
+      {"American", '?', {40, 126}, {100, 162}},
+      {"American", 'x', {80, 98}, {100, 90}},
+      {"French", '?', {80, 98}, {100, 90}},
+      {"Arabic", ',', {80, 100}, {100, 70}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.mark);
+    auto voice = makeVoice(c.language, kExamplePhonemes);
+    PhoneList phones = phonesOf("b o t");
+    double factor = voice->segmentRules(phones);
+    phones.back().marks += c.mark;
+    voice->prosody(phones, 130, 40, factor);
+    EXPECT_EQ(std::next(phones.begin())->pitch.back(), c.vowel);
+    EXPECT_EQ(phones.back().pitch, std::vector<PitchPoint>{c.last});
+  }
+}
+
 TEST(LanguageModels, ArabicIgnoresThePitchRange) {
   auto voice = makeVoice("Arabic", kEdgePhonemes);
   auto spoken = [&](double pitchRange) {

@@ -145,6 +145,9 @@ TEST(SpeakText, GoldenUtterances) {
       {"tests/fixtures/spanish.voice", "SPEAK_AMERICAN", "american"},
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
       {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      // Phrased lines: a comma, questions, two sentences on a line, a
+      // parenthesis, dashes, function words alone, no punctuation at all.
+      {"tests/fixtures/phrasing_american/voice", "SPEAK_AMERICAN", "phrasing"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.voice);
