@@ -29,6 +29,7 @@
 #include "speak/numbers.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
+#include "speak/utf8_input.h"
 #include "speak/utterance.h"
 #include "tools/train/align.h"
 #include "tools/train/dictionary.h"
@@ -282,6 +283,20 @@ void fuzzTokenize(std::string_view input) {
   }
 }
 
+// The "input utf-8" conversion: one byte a character at most, only
+// lower-case Latin-1 letters beyond ASCII, ASCII kept as it is.
+void fuzzUtf8Input(std::string_view input) {
+  std::string out = utf8ToLatin1Letters(input);
+  check(out.size() <= input.size(), "never longer than the line");
+  for (char c : out) {
+    auto byte = static_cast<unsigned char>(c);
+    check(byte < 0x80 || (byte >= 0xDF && byte != 0xF7), "only ASCII and lower-case letters");
+  }
+  bool ascii = std::all_of(input.begin(), input.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  check(!ascii || out == input, "ASCII is kept as it is");
+}
+
 // Separator bytes of the Arabic tokenizer, written out independently of it.
 bool isArabicSeparator(unsigned char c) {
   return (c >= 0x20 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || c == '[' ||
@@ -424,6 +439,7 @@ const Harness kHarnesses[] = {
     {"voice", fuzzVoice},
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
+    {"utf8_input", fuzzUtf8Input},
     {"pipeline", fuzzPipeline},
     {"plot", fuzzPlot},
     {"train", fuzzTrain},
