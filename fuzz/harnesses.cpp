@@ -323,18 +323,22 @@ void fuzzTokenizeArabic(std::string_view input) {
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
-// turn and framed as speak_carrier does. A second line "numbers english"
-// after the language name turns on the number reader, as the sixth line of
-// a voice description does.
+// turn and framed as speak_carrier does. Lines after the language name are
+// option lines ("numbers english", "input utf-8", ...), as the lines after
+// the fifth of a voice description are.
 void fuzzPipeline(std::string_view input) {
   std::vector<std::string> parts = sections(input, 6);
   std::string_view head = parts[0];
   size_t lineEnd = head.find('\n');
   std::string language(head.substr(0, lineEnd));
-  bool readNumbers = lineEnd != head.npos && head.substr(lineEnd + 1) == "numbers english";
+  // Option lines follow the language, as in a voice description; unknown
+  // ones are skipped.
+  VoiceOptions options;
+  for (const std::string& line : linesOf(std::string(head.substr(std::min(lineEnd, head.size())))))
+    applyOptionLine(options, line);
   std::istringstream phonemes(parts[1]), lexicon(parts[2]), model(parts[3]);
   std::unique_ptr<Speak> voice = makeSpeak(language, phonemes, lexicon, model, "SPEAK_FUZZ");
-  if (readNumbers) voice->setNumberReader(NumberReader::english);
+  voice->setOptions(options);
   for (const std::string& line : linesOf(parts[4])) {
     PhoneList phones;
     voice->speak(phones, line, 130.0, 40.0, 1.0);

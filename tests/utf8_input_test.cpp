@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "program_runner.h"
 #include "speak/speak.h"
 #include "speak/utf8_input.h"
 
@@ -72,6 +73,29 @@ TEST(Utf8Input, TheOptionRewritesTheLineBeforeTokenizing) {
   // second byte of ó (0xB3) separates, so "dónde" is "d\xC3" and "nde".
   EXPECT_EQ(spoken(*off, "dónde"), "? ? ? ? ? ");
   EXPECT_EQ(spoken(*off, "d\xF3nde s\xED"), "d o n d e s i ");
+}
+
+
+// The demo voices can take the option: their golden texts are ASCII, which
+// the option leaves as it is, so they come out byte for byte the same, the
+// Arabic one (whose letters keep their case) included.
+TEST(Utf8Input, DemoVoicesWithTheOptionKeepTheirGoldenOutput) {
+  const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
+      {"voices/french/voice", "SPEAK_FRENCH", "french"},
+      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.voice);
+    ScratchDir dir;
+    std::string voice =
+        dir.write("voice", readFile(std::string(SPEAK_SOURCE_DIR) + "/" + c.voice) + "input utf-8\n");
+    std::string golden = std::string(SPEAK_SOURCE_DIR) + "/tests/golden/" + c.golden;
+    ProgramResult r = runProgram(SPEAK_TEXT_BINARY, {voice}, {{c.variable, "cat > /dev/null"}},
+                                 readFile(golden + ".in"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, readFile(golden + ".expected"));
+  }
 }
 
 }  // namespace
