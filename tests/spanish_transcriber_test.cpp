@@ -162,6 +162,9 @@ TEST(SpanishTranscriber, ExceptionTables) {
       // x as j in Mexican names
       {"méxico", "m e1 x i k o"}, {"mexicano", "m e x i k a1 n o"},
       {"texas", "t e1 x a s"},
+      // common words the word list lacks, read by the rules
+      {"hindú", "i n d u1"}, {"internet", "i n t e r n e1 t"}, {"autobús", "a w t o b u1 s"},
+      {"béisbol", "b e1 j s b o l"},
       // r after sub- is a trill
       {"subrayar", "s u b rr a jj a1 r"}, {"subrogar", "s u b rr o g a1 r"},
   });
@@ -193,6 +196,31 @@ TEST(SpanishTranscriber, TableWordsAreListedInLatin1) {
   EXPECT_TRUE(has("kiwi"));
   EXPECT_TRUE(has("s\xE1ndwich"));
   EXPECT_TRUE(has("el"));
+  EXPECT_TRUE(has("hind\xFA"));
+}
+
+TEST(SpanishTranscriber, RegularFormsForTraining) {
+  auto forms = [](const char* word) {
+    std::string all;
+    for (const std::string& form : spanishRegularForms(utf8ToLatin1Letters(word)))
+      all += (all.empty() ? "" : " ") + form;
+    return all;
+  };
+  EXPECT_EQ(forms("casa"), "casas");
+  EXPECT_EQ(forms("caf\xC3\xA9"), "caf\xE9s");
+  EXPECT_EQ(forms("reloj"), "");
+  EXPECT_EQ(forms("mar"), "");  // too short for a stem
+  std::string hablar = forms("hablar");
+  for (const char* form : {"hablo", "hablamos", "hablaba", "habl\xE1" "bamos", "hablando",
+                           "hablado", "hablar\xE1n", "hablar\xED" "a"})
+    EXPECT_NE((" " + hablar + " ").find(std::string(" ") + form + " "), std::string::npos) << form;
+  std::string comer = forms("comer");
+  for (const char* form : {"comemos", "com\xED" "a", "comido", "comiendo", "comer\xE1"})
+    EXPECT_NE((" " + comer + " ").find(std::string(" ") + form + " "), std::string::npos) << form;
+  // No ending in i after a vowel: leido and leiendo are not how leer spells them.
+  std::string leer = forms("leer");
+  EXPECT_EQ(leer.find("leid"), std::string::npos);
+  EXPECT_NE(leer.find("le\xED" "a"), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # of the Debian package wspanish. Run it from anywhere; it works in the
 # project root.
 #
-#   tools/make_spanish_voice.sh [--latin-american] [--skip-training]
+#   tools/make_spanish_voice.sh [--latin-american] [--skip-training] [--measure]
 #
 # It needs the package installed (apt-get install wspanish) at the version
 # pinned below, and builds the release preset for the transcriber
@@ -14,8 +14,13 @@
 #   phonemes         the phone set with its durations;
 #   voice            the voice description, with the option "input utf-8";
 #   LICENSE.wspanish the package's copyright file, shipped with the data;
-#   letter2phone     the model trained on the lexicon by letter2phone_train
-#                    (left as it is with --skip-training).
+#   letter2phone     the model trained by letter2phone_train on the lexicon
+#                    and the regular inflected forms of its words (the list
+#                    has dictionary forms only), as spanish_lexicon --forms
+#                    writes them (left as it is with --skip-training).
+# --measure then scores the model on the standard split: every tenth entry
+# of the lexicon is held out, a model is trained on the other entries and
+# their forms, and the held-out words and their forms are converted.
 # Castilian by default (T for c before e/i and z, L for ll);
 # --latin-american writes seseo and yeismo (s and jj) instead. The trainer
 # fails if the lexicon or the model uses a phone the phoneme table lacks.
@@ -127,18 +132,59 @@ write_description() {
     "$VOICE" "$VOICE" "$VOICE" >"$1"
 }
 
+# The lexicon's entries, without its header.
+lexicon_entries() {
+  grep -av '^#' "$VOICE/lexicon"
+}
+
+# forms_of VARIETY ENTRIES OUT: the regular forms of the words of ENTRIES
+# (lexicon lines) with their phones, leaving out every word of the lexicon.
+forms_of() {
+  local option=()
+  [ "$1" = "Latin American" ] && option=(--latin-american)
+  cut -d' ' -f1 "$2" | iconv -f latin1 -t utf-8 >"$3.words"
+  "$BUILD/spanish_lexicon" "${option[@]}" --forms "$3.words" 2>/dev/null |
+    LC_ALL=C awk 'FILENAME == ARGV[1] { known[$1] = 1; next } !($1 in known)' \
+      <(lexicon_entries) - >"$3" || die "spanish_lexicon --forms failed"
+}
+
 train_model() {
+  local variety=$1 work=$2
+  lexicon_entries >"$work/entries"
+  forms_of "$variety" "$work/entries" "$work/forms"
+  cat "$work/entries" "$work/forms" >"$work/training"
+  echo "training on $(wc -l <"$work/entries") entries and $(wc -l <"$work/forms") forms"
   "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" --phonemes "$VOICE/phonemes" \
-    "$VOICE/lexicon" "$VOICE/letter2phone" || die "training failed"
+    "$work/training" "$VOICE/letter2phone" 2>/dev/null || die "training failed"
+  sed -i "s|of $work/training\\.|of voices/spanish/lexicon and its regular forms.|" \
+    "$VOICE/letter2phone"
+}
+
+# measure VARIETY WORK: trains on nine entries in ten and their forms, and
+# scores the tenth entries and, apart, their forms.
+measure() {
+  local variety=$1 work=$2
+  lexicon_entries | awk -v test="$work/test" -v train="$work/train" \
+    '{ print > (NR % 10 == 0 ? test : train) }'
+  forms_of "$variety" "$work/train" "$work/train.forms"
+  forms_of "$variety" "$work/test" "$work/test.forms"
+  cat "$work/train" "$work/train.forms" >"$work/train.all"
+  "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" "$work/train.all" "$work/model" \
+    2>/dev/null || die "training failed"
+  echo "held-out entries ($(wc -l <"$work/test")):"
+  "$BUILD/letter2phone_eval" "$work/test" "$work/model" | sed 's/^/  /'
+  echo "their regular forms ($(wc -l <"$work/test.forms")):"
+  "$BUILD/letter2phone_eval" "$work/test.forms" "$work/model" | sed 's/^/  /'
 }
 
 main() {
-  local train=yes variety=Castilian
+  local train=yes variety=Castilian score=no
   for argument in "$@"; do
     case $argument in
       --skip-training) train=no ;;
       --latin-american) variety="Latin American" ;;
-      *) die "usage: tools/make_spanish_voice.sh [--latin-american] [--skip-training]" ;;
+      --measure) score=yes ;;
+      *) die "usage: tools/make_spanish_voice.sh [--latin-american] [--skip-training] [--measure]" ;;
     esac
   done
   cd "$(dirname "$0")/.."
@@ -156,8 +202,9 @@ main() {
   mv "$work/phonemes" "$VOICE/phonemes"
   cp "$COPYRIGHT" "$VOICE/LICENSE.wspanish"
   write_description "$VOICE/voice"
-  if [ "$train" = yes ]; then train_model; fi
+  if [ "$train" = yes ]; then train_model "$variety" "$work"; fi
   echo "wrote $VOICE/"
+  if [ "$score" = yes ]; then measure "$variety" "$work"; fi
 }
 
 main "$@"

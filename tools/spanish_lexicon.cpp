@@ -1,14 +1,16 @@
 // spanish_lexicon: writes the Spanish voice's lexicon from a word list.
 //
-//   spanish_lexicon [--latin-american] WORDLIST
+//   spanish_lexicon [--latin-american] [--forms] WORDLIST
 //
 // The word list is UTF-8, one word a line. Each word becomes its Latin-1
 // spelling, one space and its phones from the Spanish transcriber, on
 // standard output, in the list's order; the words of the transcriber's
 // exception tables that the list lacks follow. Castilian by default;
 // --latin-american has seseo and yeismo (s for c before e/i and z, jj for
-// ll). Every word of the list is written or counted under a skip reason;
-// the counts go to standard error.
+// ll). With --forms each word of the list is followed by its regular
+// inflected forms that are not written yet, for a training dictionary.
+// Every word of the list is written or counted under a skip reason; the
+// counts go to standard error.
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -22,15 +24,18 @@
 
 namespace {
 
-const char kUsage[] = "Usage: spanish_lexicon [--latin-american] WORDLIST\n";
+const char kUsage[] = "Usage: spanish_lexicon [--latin-american] [--forms] WORDLIST\n";
 
 int run(int argc, char** argv) {
   SpanishVariety variety = SpanishVariety::castilian;
+  bool withForms = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--latin-american") {
       variety = SpanishVariety::latinAmerican;
+    } else if (argument == "--forms") {
+      withForms = true;
     } else if (argument.rfind("--", 0) == 0) {
       fatal(1, "Unknown option %s\n%s", argument.c_str(), kUsage);
     } else {
@@ -52,7 +57,7 @@ int run(int argc, char** argv) {
   });
 
   std::set<std::string> written;
-  long fromList = 0, added = 0, foreign = 0, repeated = 0;
+  long fromList = 0, added = 0, foreign = 0, repeated = 0, forms = 0;
   auto write = [&](const std::string& word) {
     std::optional<std::string> phones = transcriber.transcribe(word);
     if (!phones) return false;
@@ -61,9 +66,16 @@ int run(int argc, char** argv) {
     return true;
   };
   for (const std::string& word : words) {
-    if (written.count(word)) ++repeated;
-    else if (write(word)) ++fromList;
-    else ++foreign;
+    if (written.count(word)) {
+      ++repeated;
+    } else if (write(word)) {
+      ++fromList;
+      if (!withForms) continue;
+      for (const std::string& form : spanishRegularForms(word))
+        if (!written.count(form) && !listed.count(form) && write(form)) ++forms;
+    } else {
+      ++foreign;
+    }
   }
   for (const std::string& word : spanishTableWords())
     if (!written.count(word) && write(word)) ++added;
@@ -72,6 +84,7 @@ int run(int argc, char** argv) {
             << foreign << " skipped: letters outside the Spanish alphabet\n"
             << repeated << " skipped: word already written\n"
             << added << " entries added from the transcriber's tables\n";
+  if (withForms) std::cerr << forms << " regular forms added\n";
   std::cout.flush();
   if (!std::cout) fatal(-1, "Cannot write the lexicon\n");
   return 0;

@@ -77,6 +77,14 @@ constexpr std::string_view kUnstressed[] = {
     "cual", "cuales", "quien", "quienes", "cuyo", "cuya", "cuyos", "cuyas",
 };
 
+// Common words the word list lacks, spelt as Spanish spells them; the rules
+// read them. Without an entry the model gives some of them a second stress
+// (hindú as "i1 n d u1").
+constexpr std::string_view kAddedWords[] = {
+    "hindú", "iglú", "menú", "autobús", "vídeo", "internet", "computadora", "béisbol",
+    "módem", "láser", "robot", "récord",
+};
+
 const std::map<std::string, std::string>& exceptions() {
   static const std::map<std::string, std::string> table = [] {
     std::map<std::string, std::string> t;
@@ -352,5 +360,40 @@ std::vector<std::string> spanishTableWords() {
   std::vector<std::string> words;
   for (const Exception& e : kExceptions) words.push_back(utf8ToLatin1Letters(e.word));
   for (std::string_view w : kUnstressed) words.emplace_back(w);
+  for (std::string_view w : kAddedWords) words.push_back(utf8ToLatin1Letters(w));
   return words;
+}
+
+std::vector<std::string> spanishRegularForms(std::string_view word) {
+  // Endings added to the stem of an infinitive, in UTF-8.
+  static const std::vector<std::string> kEndings[] = {
+      {"o", "as", "a", "an", "amos", "áis", "aba", "abas", "ábamos", "abais", "aban", "ado",
+       "ada", "ados", "adas", "ando", "aré", "arás", "ará", "aremos", "aréis", "arán", "aría",
+       "arías", "aríamos", "arían", "é", "aste", "ó", "asteis", "aron"},
+      {"o", "es", "e", "en", "emos", "éis", "ía", "ías", "íamos", "íais", "ían", "ido", "ida",
+       "idos", "idas", "iendo", "eré", "erás", "erá", "eremos", "erán", "ería", "erían", "í",
+       "iste", "ió", "isteis", "ieron"},
+      {"o", "es", "e", "en", "imos", "ís", "ía", "ías", "íamos", "ían", "ido", "ida", "idos",
+       "idas", "iendo", "iré", "irás", "irá", "iremos", "irán", "iría", "irían", "í", "iste",
+       "ió", "isteis", "ieron"},
+  };
+  constexpr std::string_view kInfinitives[] = {"ar", "er", "ir"};
+  std::vector<std::string> forms;
+  if (word.empty()) return forms;
+  char last = word.back();
+  bool adverb = word.ends_with("mente");
+  if (!adverb && (last == 'a' || last == 'e' || last == 'o' || last == kAAcute ||
+                  last == kEAcute || last == kOAcute)) {
+    forms.push_back(std::string(word) + "s");
+  }
+  for (size_t kind = 0; kind < 3; ++kind) {
+    if (word.size() <= 3 || !word.ends_with(kInfinitives[kind])) continue;
+    std::string_view stem = word.substr(0, word.size() - 2);
+    for (const std::string& ending : kEndings[kind]) {
+      // After a vowel an unaccented i would join it (leido for leído): skip.
+      if (ending[0] == 'i' && isVowelLetter(stem.back())) continue;
+      forms.push_back(std::string(stem) + utf8ToLatin1Letters(ending));
+    }
+  }
+  return forms;
 }

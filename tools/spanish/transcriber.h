@@ -37,6 +37,17 @@ class SpanishTranscriber {
   std::function<bool(std::string_view)> knownWord_;
 };
 
-// The words the exception tables name that a word list may lack (loan words
-// and unstressed function words), in Latin-1, in table order.
+// The words of the transcriber's tables (loan words, unstressed function
+// words, and common words the Debian word list lacks, such as hindú), for
+// adding those a word list lacks; in Latin-1, in table order.
 std::vector<std::string> spanishTableWords();
+
+// Regular inflected forms of a word of the list, spelled in Latin-1, for
+// training the letter-to-phone model on more than dictionary forms (the
+// list has no plurals and no verb forms): the plural in -s of a word ending
+// in a, e or o (accented or not; not an adverb in -mente), and for an infinitive in -ar, -er or -ir
+// the forms made by adding an ending to its stem (hablamos, comía, vivido,
+// hablarán, habló...). Stem changes (pienso) and spelling changes (cojo) are not
+// made, so a few forms are not words; the transcriber still reads each as
+// it is spelt, which is all the model learns from.
+std::vector<std::string> spanishRegularForms(std::string_view word);
