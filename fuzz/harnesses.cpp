@@ -36,6 +36,7 @@
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
 #include "speak/speaker.h"
+#include "speak/utf8_input.h"
 #include "tree/decision.h"
 #include "wave/wave.h"
 
@@ -284,6 +285,20 @@ void fuzzTokenize(std::string_view input) {
   }
 }
 
+// The "input utf-8" conversion: one byte a character at most, only
+// lower-case Latin-1 letters beyond ASCII, ASCII kept as it is.
+void fuzzUtf8Input(std::string_view input) {
+  std::string out = utf8ToLatin1Letters(input);
+  check(out.size() <= input.size(), "never longer than the line");
+  for (char c : out) {
+    auto byte = static_cast<unsigned char>(c);
+    check(byte < 0x80 || (byte >= 0xDF && byte != 0xF7), "only ASCII and lower-case letters");
+  }
+  bool ascii = std::all_of(input.begin(), input.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  check(!ascii || out == input, "ASCII is kept as it is");
+}
+
 // Separator bytes of the Arabic tokenizer, written out independently of it.
 bool isArabicSeparator(unsigned char c) {
   return (c >= 0x20 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || c == '[' ||
@@ -333,7 +348,7 @@ void fuzzPhrases(std::string_view input) {
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
 // turn and framed as speak_carrier does. Lines after the language name are
-// option lines ("numbers english", "phrasing english"), as the lines after
+// option lines ("numbers english", "phrasing english", "input utf-8", ...), as the lines after
 // the fifth of a voice description are; other lines are ignored.
 void fuzzPipeline(std::string_view input) {
   std::vector<std::string> parts = sections(input, 6);
@@ -489,6 +504,7 @@ const Harness kHarnesses[] = {
     {"voice", fuzzVoice},
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
+    {"utf8_input", fuzzUtf8Input},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},

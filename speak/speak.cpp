@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "base/scan.h"
 #include "languages/phrasing.h"
+#include "speak/utf8_input.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)
@@ -81,6 +82,8 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
 // a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
+  std::string latin1;
+  if (options_.utf8Input) text = latin1 = utf8ToLatin1Letters(text);
   if (options_.englishPhrasing) {
     speakPhrases(*this, phones, text, basePitch, pitchRange, durationFactor);
     return;

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 # Top layer first.
 layers=(
   "tests bench"
-  "programs fuzz"
+  "programs fuzz tools/spanish"
   "letter2phone/train wave"
   "speak languages"
   "letter2phone plot"
@@ -29,6 +29,7 @@ done
 folder_of() {
   case $1 in
     letter2phone/train/*) echo letter2phone/train ;;
+    tools/spanish/*) echo tools/spanish ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac
