@@ -9,7 +9,7 @@
 #include <istream>
 #include <set>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr uint32_t kUnreached = UINT32_MAX;
   va_start(arguments, format);
   std::vsnprintf(message, sizeof message, format, arguments);
   va_end(arguments);
-  fatal(-1, "Letter-to-phone model, line %ld: %s\n", line, message);
+  fatal(kExitFailure, "Letter-to-phone model, line %ld: %s\n", line, message);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }

@@ -6,9 +6,9 @@
 #include <istream>
 #include <string>
 
+#include "base/fatal.h"
 #include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
-#include "speak/fatal.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ Attributes parseAttributes(const std::string& line) {
       case 'Q': ++counts.fromLeft; break;
       case 'P': ++counts.fromRight; break;
       case 'T': case ' ': case '\f': case '\r': case '\n': break;
-      default: fatal(-1, "Unknown Attribute %c\n", c);
+      default: fatal(kExitFailure, "Unknown Attribute %c\n", c);
     }
   }
   return counts;
@@ -55,7 +55,7 @@ Letter2Phone::Letter2Phone(std::istream& in, int extraCount, int leftCount, int 
       tree(readDecisionTree(in)) {
   forEachSwitch(*tree, [this](const SwitchDecision& node) {
     if (node.feature < 1 || node.feature > featureCount) {
-      fatal(-1, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
+      fatal(kExitFailure, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
             node.feature, featureCount);
     }
   });
@@ -72,10 +72,10 @@ std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
     return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
   if (counts.fromLeft > 0 && counts.fromRight > 0) {
-    fatal(-1, "Can't apply LEFT and RIGHT feedback at the same time\n");
+    fatal(kExitFailure, "Can't apply LEFT and RIGHT feedback at the same time\n");
   }
   if (counts.extra > 1) {
-    fatal(-1, "Letter-to-phone model: %d S attributes, but words carry only one tag\n",
+    fatal(kExitFailure, "Letter-to-phone model: %d S attributes, but words carry only one tag\n",
           counts.extra);
   }
   if (counts.fromRight > 0) {

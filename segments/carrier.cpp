@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool nextMarkerProsody(const PhoneList& phones, double& basePitch, double& pitch
 
 void replaceNextMarker(Carrier& carrier, const PhoneList& word) {
   auto marker = findMarker(carrier.phones);
-  if (marker == carrier.phones.end()) fatal(-1, "Reach end of carrier without target\n");
+  if (marker == carrier.phones.end()) fatal(kExitFailure, "Reach end of carrier without target\n");
   carrier.phones.insert(marker, word.begin(), word.end());
   carrier.phones.erase(marker);
   --carrier.markers;

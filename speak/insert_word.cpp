@@ -12,7 +12,6 @@ void Speak::insertWord(Carrier& carrier, std::string_view field) {
     replaceNextMarker(carrier, {});  // reports that no gap is left
   }
   PhoneList word;
-  textToPhones(word, field);
-  applyProsody(word, basePitch, pitchRange, durationFactor);
+  speak(word, field, basePitch, pitchRange, durationFactor);
   replaceNextMarker(carrier, word);
 }

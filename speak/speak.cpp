@@ -5,8 +5,10 @@
 #include <fstream>
 #include <utility>
 
-#include "languages/languages.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "base/scan.h"
+#include "languages/phrasing.h"
+#include "speak/utf8_input.h"
 
 Speak::Speak(std::istream& phonemes, std::istream& lexiconStream,
              std::istream& letterToPhoneStream, std::string commandVariable)
@@ -29,8 +31,6 @@ constexpr std::array<bool, 256> kBaseSeparators = [] {
   for (int c = 0x7B; c <= 0xBF; ++c) table[c] = true;
   return table;
 }();
-
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Opens `path` for reading. A folder opens like a file but reads as empty,
 // which would load an empty voice part without a word, so it counts as a
@@ -66,10 +66,10 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
     if (i == text.size()) return;  // a tag without a word is dropped
     // With split digit runs, a word is a run of digits or a run of other
     // word bytes, never both.
-    bool digits = isDigit(text[i]);
+    bool digits = isAsciiDigit(text[i]);
     std::string word;
     while (i < text.size() && !separator(i) &&
-           (!rules.splitDigitRuns || isDigit(text[i]) == digits)) {
+           (!rules.splitDigitRuns || isAsciiDigit(text[i]) == digits)) {
       char c = text[i++];
       bool capital = c >= 'A' && c <= 'Z';
       word += rules.lowerCase && capital ? static_cast<char>(c - 'A' + 'a') : c;
@@ -78,8 +78,16 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
   }
 }
 
+// The one road from a line of text to finished segments, for both programs:
+// a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
+  std::string latin1;
+  if (options_.utf8Input) text = latin1 = utf8ToLatin1Letters(text);
+  if (options_.englishPhrasing) {
+    speakPhrases(*this, phones, text, basePitch, pitchRange, durationFactor);
+    return;
+  }
   textToPhones(phones, text);
   applyProsody(phones, basePitch, pitchRange, durationFactor);
 }
@@ -87,18 +95,19 @@ void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
 void Speak::textToPhones(PhoneList& phones, std::string_view text) {
   WordList words;
   tokenize(words, text);
-  for (const auto& [word, tag] : words) {
-    if (lexicon->lookup(word, phones)) continue;
-    if (numberReader_ == NumberReader::english && isDigitWord(word)) {
-      for (std::string_view number : digitsToWords(word)) wordToPhones(phones, number, tag);
-      continue;
-    }
-    std::string_view extra = tag;
-    letterToPhone->convert(phones, word, &extra);
-  }
+  for (const auto& [word, tag] : words) wordToPhones(phones, word, tag);
 }
 
 void Speak::wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag) {
+  if (lexicon->lookup(word, phones)) return;
+  if (options_.numbers == NumberReader::english && isDigitWord(word)) {
+    for (std::string_view number : digitsToWords(word)) lookupOrConvert(phones, number, tag);
+    return;
+  }
+  letterToPhone->convert(phones, word, &tag);
+}
+
+void Speak::lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag) {
   if (lexicon->lookup(word, phones)) return;
   letterToPhone->convert(phones, word, &tag);
 }
@@ -109,41 +118,58 @@ void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
   prosody(phones, basePitch, pitchRange, factor);
 }
 
-std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
-                                 std::istream& lexicon, std::istream& letterToPhone,
-                                 const std::string& commandVariable) {
-  if (language == "American" || language == "Dutch" || language == "Spanish") {
-    return std::make_unique<SpeakAmerican>(phonemes, lexicon, letterToPhone, commandVariable);
+bool applyOptionLine(VoiceOptions& options, std::string_view line) {
+  // One row an option line; a line must match its text exactly.
+  static constexpr struct {
+    std::string_view line;
+    void (*apply)(VoiceOptions&);
+  } kOptionLines[] = {
+      {"numbers english", [](VoiceOptions& o) { o.numbers = NumberReader::english; }},
+      {"text english",
+       [](VoiceOptions& o) {
+         o.englishText = true;
+         o.numbers = NumberReader::english;
+       }},
+      {"phrasing english", [](VoiceOptions& o) { o.englishPhrasing = true; }},
+      {"input utf-8", [](VoiceOptions& o) { o.utf8Input = true; }},
+  };
+  for (const auto& option : kOptionLines) {
+    if (line == option.line) {
+      option.apply(options);
+      return true;
+    }
   }
-  if (language == "Arabic") {
-    return std::make_unique<SpeakArabic>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  if (language == "French") {
-    return std::make_unique<SpeakFrench>(phonemes, lexicon, letterToPhone, commandVariable);
-  }
-  fatal(-1, "Unknown language %s\n", language.c_str());
+  return false;
 }
 
 std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::ifstream description;
   if (!openForReading(description, path)) {
-    fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+    fatal(kExitFailure, "Speak initialization fails: %s\n", path.c_str());
   }
-  // Only the first six lines count; a missing line reads as empty. Nothing is
-  // trimmed, so a carriage return stays part of the value.
-  std::array<std::string, 6> lines;
+  // A missing line among the first five reads as empty. Nothing is trimmed,
+  // so a carriage return stays part of the value.
+  std::array<std::string, 5> lines;
   for (std::string& line : lines) std::getline(description, line);
+  // Every later line is empty or names one option; an unknown option is an
+  // error rather than a silently different voice.
+  VoiceOptions options;
+  std::string line;
+  for (int number = 6; std::getline(description, line); ++number) {
+    if (!line.empty() && !applyOptionLine(options, line)) {
+      fatal(kExitFailure, "Unknown voice option on line %d of %s: \"%s\"\n", number, path.c_str(),
+            line.c_str());
+    }
+  }
   description.close();
 
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
     if (!openForReading(data[i], lines[i + 1])) {
-      fatal(-1, "Speak initialization fails: %s\n", lines[i + 1].c_str());
+      fatal(kExitFailure, "Speak initialization fails: %s\n", lines[i + 1].c_str());
     }
   }
   std::unique_ptr<Speak> speak = makeSpeak(lines[0], data[0], data[1], data[2], lines[4]);
-  // Lines after the fifth were once ignored whatever they held, so only this
-  // exact text turns the reader on, and any other sixth line is still ignored.
-  if (lines[5] == "numbers english") speak->setNumberReader(NumberReader::english);
+  speak->setOptions(options);
   return speak;
 }

@@ -1,13 +1,14 @@
 // A voice: phoneme table, lexicon, letter-to-phone converter and language.
 //
 // `initSpeak` reads a five-line voice description (language, phoneme table,
-// lexicon, letter-to-phone model, command variable), with an optional sixth
-// line that turns on a number reader, and builds the language class named on
-// its first line. `speak` turns one text into segments: `tokenize` splits it
+// lexicon, letter-to-phone model, command variable), followed by optional
+// option lines (`VoiceOptions`), and builds the language class named on its
+// first line. `speak` turns one text into segments: `tokenize` splits it
 // into words and tags, each word comes from the lexicon or the converter (a
 // digit word, with a number reader on, as its number words), then
 // `segmentRules` sets prosody marks and `prosody` sets durations and pitch
-// targets.
+// targets; with the option "phrasing english", phrase by phrase (see
+// languages/phrasing.h).
 #pragma once
 
 #include <array>
@@ -18,12 +19,28 @@
 #include <utility>
 #include <vector>
 
+#include "languages/numbers.h"
 #include "letter2phone/letter2phone.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "speak/lexicon.h"
-#include "speak/numbers.h"
 #include "speak/phoneme_table.h"
+
+// What the option lines after the fifth line of a voice description turn on,
+// one option a line. Everything is off by default, so a five-line voice reads
+// text exactly as it always did.
+struct VoiceOptions {
+  NumberReader numbers = NumberReader::none;  // "numbers english"
+  bool englishText = false;                   // "text english": the English text
+                                              // normalizer (reads numbers too)
+  bool englishPhrasing = false;               // "phrasing english": phrases and
+                                              // tunes from punctuation
+  bool utf8Input = false;                     // "input utf-8": UTF-8 lines become
+                                              // the voice's Latin-1 letters
+};
+
+// Sets the option that `line` names in `options`; false when `line` names none.
+bool applyOptionLine(VoiceOptions& options, std::string_view line);
 
 // (word, word tag) pairs in text order.
 using WordList = std::vector<std::pair<std::string, std::string>>;
@@ -42,9 +59,15 @@ class Speak {
   virtual void prosody(PhoneList& phones, double basePitch, double pitchRange,
                        double durationFactor) const = 0;
 
+  // Appends the finished segments of `text` (a line or a carrier field):
+  // its phones with durations and pitch targets.
   void speak(PhoneList& phones, std::string_view text, double basePitch,
              double pitchRange, double durationFactor);
   void textToPhones(PhoneList& phones, std::string_view text);
+  // Appends the phones of one word of `tokenize`'s list, as `textToPhones`
+  // does for each word: from the lexicon, else as number words when a
+  // number reader is on, else converted with the tag.
+  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
   void applyProsody(PhoneList& phones, double basePitch, double pitchRange,
                     double durationFactor) const;
   // Speaks `field` with the prosody of the carrier's next marker and splices
@@ -52,10 +75,12 @@ class Speak {
   void insertWord(Carrier& carrier, std::string_view field);
 
   const std::string& commandVariable() const { return commandVariable_; }
-  // With a reader on, a digit word the lexicon lacks is spoken as the
+  // With a number reader on, a digit word the lexicon lacks is spoken as the
   // reader's number words, each one looked up or converted with the digit
-  // word's tag. Off by default.
-  void setNumberReader(NumberReader reader) { numberReader_ = reader; }
+  // word's tag. All off by default.
+  const VoiceOptions& options() const { return options_; }
+  void setOptions(const VoiceOptions& options) { options_ = options; }
+  void setNumberReader(NumberReader reader) { options_.numbers = reader; }
 
   // How a language's tokenizer splits text into words and word tags.
   struct WordRules {
@@ -73,10 +98,10 @@ class Speak {
 
  private:
   // Appends the phones of one word: from the lexicon, else converted.
-  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
+  void lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag);
 
   std::string commandVariable_;
-  NumberReader numberReader_ = NumberReader::none;
+  VoiceOptions options_;
 };
 
 // Builds the language class named `language`; fatal when it is unknown.

@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "letter2phone/train/graphone_train.h"
-#include "speak/fatal.h"
-#include "tools/train/align.h"
-#include "tools/train/dictionary.h"
+#include "base/fatal.h"
+#include "letter2phone/train/align.h"
+#include "letter2phone/train/dictionary.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The English number reader: digit strings to words, and voices that turn it
-// on, or do not, through the sixth line of their description.
-#include "speak/numbers.h"
+// on, or do not, through an option line of their description.
+#include "languages/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,9 @@
 
 #include "program_runner.h"
 #include "speak/speak.h"
+#include "support.h"
 
 namespace {
-
-std::string joined(const std::vector<std::string_view>& words) {
-  std::string text;
-  for (std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
-  return text;
-}
 
 TEST(Numbers, DigitStringsToWords) {
   const struct { const char* digits; const char* words; } kCases[] = {
@@ -132,21 +127,34 @@ TEST(Numbers, ADigitWordSoundsAsItsWordsTypedOut) {
   }
 }
 
-// Voices without the exact sixth line speak digits as they always did: the
-// golden American text, "42" included, comes out byte for byte.
+// Voices without the option speak digits as they always did: the golden
+// American text, "42" included, comes out byte for byte. Empty lines after
+// the fifth change nothing.
 TEST(Numbers, OtherVoicesKeepTheirDigits) {
   ScratchDir dir;
   const std::string head =
       "American\ntests/fixtures/demo_american/phonemes\ntests/fixtures/demo_american/lexicon\n"
       "tests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n";
   const std::string golden = SPEAK_SOURCE_DIR "/tests/golden/american";
-  for (const char* sixth : {"", "numbers french\n", "numbers english \n", "numbers english\r\n",
-                            "Numbers English\n", "numbers\n", "\nnumbers english\n"}) {
-    SCOPED_TRACE(sixth);
-    ProgramResult r = speakText(dir.write("voice", head + sixth), readFile(golden + ".in"));
+  for (const char* options : {"", "\n", "\n\n"}) {
+    SCOPED_TRACE(options);
+    ProgramResult r = speakText(dir.write("voice", head + options), readFile(golden + ".in"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, readFile(golden + ".expected"));
   }
+}
+
+// An option line that is not exactly an option stops the program before it
+// speaks, naming the line, instead of quietly reading digits another way.
+TEST(Numbers, MisspelledOptionIsAnError) {
+  ScratchDir dir;
+  const std::string head =
+      "American\ntests/fixtures/demo_american/phonemes\ntests/fixtures/demo_american/lexicon\n"
+      "tests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n";
+  std::string voice = dir.write("voice", head + "numbers french\n");
+  ProgramResult r = speakText(voice, "42\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.err, "Unknown voice option on line 6 of " + voice + ": \"numbers french\"\n");
 }
 
 }  // namespace

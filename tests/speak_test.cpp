@@ -1,38 +1,21 @@
 // The language-independent front end: voice loading, phoneme table, lexicon,
 // base tokenizer and the text-to-segments pipeline.
 #include "speak/speak.h"
+#include "speak/speaker.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
+#include "base/fatal.h"
 #include "languages/languages.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "support.h"
 
 namespace {
 
 // A converter model that only knows the letter "a".
-constexpr const char* kTinyModel = "T\n[ 1 _ a a ]\n";
-
-// The message of the fatal error `body` raises, or nullopt when none.
-template <typename Body>
-std::optional<std::string> fatalMessage(Body body) {
-  try {
-    body();
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.exitStatus(), 255);
-    return error.what();
-  }
-  return std::nullopt;
-}
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
-}
 
 // ---- Voice description ----
 
@@ -101,16 +84,51 @@ TEST_F(VoiceDescription, LanguageNamePicksTheModel) {
   EXPECT_NE(dynamic_cast<SpeakArabic*>(arabic.get()), nullptr);
 }
 
-TEST_F(VoiceDescription, ReadsOnlyFiveLinesAndTrimsNothing) {
+TEST_F(VoiceDescription, ReadsFiveLinesAndTrimsNothing) {
   // Four lines: the command variable is empty.
   auto four = initSpeak(describe({"French", phonemes, lexicon, model}));
   EXPECT_EQ(four->commandVariable(), "");
-  // A sixth line is ignored; blanks in the variable name are kept.
-  auto six = initSpeak(describe({"French", phonemes, lexicon, model, " SPEAK X ", "junk"}));
+  // Blanks in the variable name are kept; empty option lines are skipped.
+  auto six = initSpeak(describe({"French", phonemes, lexicon, model, " SPEAK X ", "", ""}));
   EXPECT_EQ(six->commandVariable(), " SPEAK X ");
   // The data files are read whole.
   EXPECT_EQ(six->phonemeTable->size(), 1u);
   EXPECT_EQ(six->lexicon->size(), 1u);
+}
+
+// Lines after the fifth name one option each, in any order; anything else
+// stops loading with a message that names the line.
+TEST_F(VoiceDescription, OptionLines) {
+  auto none = initSpeak(describe({"American", phonemes, lexicon, model, "V"}));
+  EXPECT_EQ(none->options().numbers, NumberReader::none);
+  EXPECT_FALSE(none->options().englishText);
+
+  auto all = initSpeak(describe({"American", phonemes, lexicon, model, "V", "phrasing english",
+                                 "", "input utf-8", "text english"}));
+  EXPECT_EQ(all->options().numbers, NumberReader::english);  // the text rules read numbers
+  EXPECT_TRUE(all->options().englishText);
+  EXPECT_TRUE(all->options().englishPhrasing);
+  EXPECT_TRUE(all->options().utf8Input);
+
+  const struct {
+    std::vector<std::string> options;
+    std::string message;
+  } kBad[] = {
+      {{"junk"}, "Unknown voice option on line 6 of PATH: \"junk\"\n"},
+      {{"numbers english "}, "Unknown voice option on line 6 of PATH: \"numbers english \"\n"},
+      {{"numbers english\r"}, "Unknown voice option on line 6 of PATH: \"numbers english\r\"\n"},
+      {{"numbers english", "", "Text English"},
+       "Unknown voice option on line 8 of PATH: \"Text English\"\n"},
+  };
+  for (const auto& c : kBad) {
+    SCOPED_TRACE(c.message);
+    std::string text = "American\n" + phonemes + "\n" + lexicon + "\n" + model + "\nV\n";
+    for (const std::string& line : c.options) text += line + "\n";
+    std::string path = scratch.write("voice", text);
+    std::string message = c.message;
+    message.replace(message.find("PATH"), 4, path);
+    EXPECT_EQ(fatalMessage([&] { initSpeak(path); }), message);
+  }
 }
 
 TEST_F(VoiceDescription, ProgramReportsUnknownLanguageOnStandardError) {
@@ -393,7 +411,7 @@ TEST(BaseTokenizer, SplitsWordsAndTags) {
 TEST(Pipeline, ProsodyGetsTheProductOfBothFactors) {
   auto voice = makeRecordingSpeak("");
   PhoneList phones;
-  voice->applyProsody(phones, 130, 40, 1.0);
+  voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
   EXPECT_EQ(voice->calls, "rules(0) prosody(0, 130, 40, 0.75)");
   voice->calls.clear();
   voice->applyProsody(phones, 120, 30, 2.0);
@@ -406,7 +424,7 @@ TEST(Pipeline, TextWithoutWordsStillRunsBothPasses) {
     voice->calls.clear();
     PhoneList phones;
     appendPhones(phones, "a");
-    voice->speak(phones, text, 130, 40, 1.0);
+    voice->speak(phones, text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(voice->calls, "rules(1) prosody(1, 130, 40, 0.75)") << text;
     EXPECT_EQ(phones.size(), 1u);
   }

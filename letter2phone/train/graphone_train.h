@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/train/grow.h"
+#include "letter2phone/train/grow.h"
 
 struct GraphoneOptions {
   int order = 4;
