@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "programs/process.h"
+#include "segments/utterance.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "speak/speaker.h"
 
 namespace bench {
 

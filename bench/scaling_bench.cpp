@@ -27,15 +27,20 @@ std::string longLine(size_t bytes) {
   return line;
 }
 
+// Speaks `text` and frames it as speak_text does, once per iteration.
+void speakEachIteration(benchmark::State& state, Speak& voice, const std::string& text) {
+  PhoneList phones;
+  for (auto _ : state) {
+    voice.speak(phones, text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
+    benchmark::DoNotOptimize(composeUtterance(text, phones, Framing::kSpeaker));
+    phones.clear();
+  }
+}
+
 void BM_LongLine(benchmark::State& state) {
   auto voice = bench::americanVoice();
   const std::string line = longLine(state.range(0));
-  PhoneList phones;
-  for (auto _ : state) {
-    voice->speak(phones, line, 130, 40, 1);
-    benchmark::DoNotOptimize(composeUtterance(line, phones, Framing::kSpeaker));
-    phones.clear();
-  }
+  speakEachIteration(state, *voice, line);
   state.SetBytesProcessed(state.iterations() * line.size());
 }
 BENCHMARK(BM_LongLine)->Arg(1 << 16)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
@@ -47,12 +52,7 @@ void BM_LongWord(benchmark::State& state) {
   std::string word;
   while (word.size() < static_cast<size_t>(state.range(0))) word += "tab";
   word.resize(state.range(0));
-  PhoneList phones;
-  for (auto _ : state) {
-    voice->speak(phones, word, 130, 40, 1);
-    benchmark::DoNotOptimize(composeUtterance(word, phones, Framing::kSpeaker));
-    phones.clear();
-  }
+  speakEachIteration(state, *voice, word);
   state.SetItemsProcessed(state.iterations() * word.size());
   state.SetLabel("items = letters");
 }

@@ -64,6 +64,10 @@ BENCHMARK(BM_LoadLetterToPhone)->Unit(benchmark::kMillisecond);
 void BM_TreeEvaluatePerLetter(benchmark::State& state) {
   auto voice = americanVoice();
   Letter2Phone& model = *voice->letterToPhone;
+  if (!model.tree) {
+    state.SkipWithError("the American voice's letter-to-phone model is not a tree");
+    return;
+  }
   std::vector<FeatureVector> vectors;
   for (const std::string& word : textWords(*voice)) {
     for (size_t i = 0; i < word.size(); ++i) {
@@ -169,7 +173,7 @@ void BM_Prosody(benchmark::State& state) {
   for (auto _ : state) {
     for (size_t i = 0; i < work.size(); ++i) {
       work[i] = fresh[i];
-      voice->prosody(work[i], 130, 40, 1);
+      voice->prosody(work[i], kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     }
   }
   state.SetItemsProcessed(state.iterations() * phoneCount(fresh));
@@ -179,7 +183,7 @@ BENCHMARK(BM_Prosody);
 void BM_Render(benchmark::State& state) {
   auto voice = americanVoice();
   std::vector<PhoneList> lines = unmarkedLines(*voice);
-  for (PhoneList& phones : lines) voice->applyProsody(phones, 130, 40, 1);
+  for (PhoneList& phones : lines) voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
   size_t bytes = 0;
   for (auto _ : state) {
     for (const PhoneList& phones : lines) bytes += composeUtterance("target", phones, Framing::kSpeaker).size();
@@ -197,7 +201,7 @@ void BM_TextToUtterance(benchmark::State& state) {
   PhoneList phones;
   for (auto _ : state) {
     for (const std::string& line : lines) {
-      voice->speak(phones, line, 130, 40, 1);
+      voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
       benchmark::DoNotOptimize(composeUtterance(line, phones, Framing::kSpeaker));
       phones.clear();
     }

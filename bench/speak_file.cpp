@@ -21,9 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "programs/process.h"
+#include "segments/utterance.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "speak/speaker.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ double msSince(Clock::time_point start) {
 
 std::vector<std::string> readLines(const char* path, bool oneLine) {
   std::ifstream in(path);
-  if (!in) fatal(2, "Cannot read %s\n", path);
+  if (!in) fatal(kExitFailure, "Cannot read %s\n", path);
   std::vector<std::string> lines;
   std::string line;
   while (readText(in, line)) lines.push_back(line);
@@ -50,10 +52,7 @@ std::vector<std::string> readLines(const char* path, bool oneLine) {
 
 int run(int argc, char** argv) {
   bool oneLine = argc == 4 && std::strcmp(argv[3], "--one-line") == 0;
-  if (argc != 3 && !oneLine) {
-    std::fprintf(stderr, "Usage: %s VOICE TEXT [--one-line]\n", argv[0]);
-    return 1;
-  }
+  if (argc != 3 && !oneLine) fatal(kExitUsage, "Usage: %s VOICE TEXT [--one-line]\n", argv[0]);
   std::vector<std::string> lines = readLines(argv[2], oneLine);
 
   Clock::time_point start = Clock::now();
@@ -64,7 +63,7 @@ int run(int argc, char** argv) {
   size_t bytes = 0;
   PhoneList phones;
   for (const std::string& line : lines) {
-    voice->speak(phones, line, 130.0, 40.0, 1.0);
+    voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     bytes += composeUtterance(line, phones, Framing::kSpeaker).size();
     phones.clear();
   }

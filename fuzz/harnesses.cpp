@@ -20,23 +20,29 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.h"
+#include "base/scan.h"
 #include "languages/languages.h"
+#include "languages/numbers.h"
+#include "languages/phrasing.h"
+#include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
+#include "letter2phone/train/align.h"
+#include "letter2phone/train/dictionary.h"
+#include "letter2phone/train/grow.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
+#include "segments/utterance.h"
 #include "speak/lexicon.h"
-#include "speak/numbers.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
-#include "tools/train/align.h"
-#include "tools/train/dictionary.h"
-#include "tools/train/grow.h"
+#include "speak/speaker.h"
+#include "speak/utf8_input.h"
 #include "tree/decision.h"
 #include "voice_image/voice_image.h"
+#include "wave/wave.h"
 
 namespace {
 
@@ -165,6 +171,32 @@ void fuzzLetter2Phone(std::string_view input) {
   }
 }
 
+// A graphone model without its "graphone" (the input starts with the
+// order), NUL, then words to convert, one a line. A word gets at most one
+// primary stress, and none only if it has no vowel.
+void fuzzGraphone(std::string_view input) {
+  std::vector<std::string> parts = sections(input, 2);
+  std::istringstream model("graphone " + parts[0]);
+  std::unique_ptr<Letter2Phone> converter = readLetter2Phone(model);
+  auto* graphones = dynamic_cast<Letter2PhoneGraphone*>(converter.get());
+  check(graphones != nullptr, "a graphone line makes a graphone model");
+  for (const std::string& word : linesOf(parts[1])) {
+    PhoneList phones{Phone("#")};
+    converter->convert(phones, word, nullptr);
+    check(phones.front().name == "#", "converting only appends");
+    int stresses = 0;
+    for (const Phone& phone : phones) {
+      check(!phone.name.empty(), "phones have names");
+      stresses += phone.marks == "1";
+    }
+    if (word.size() > Letter2PhoneGraphone::kMaxPiece) continue;
+    check(stresses <= 1, "at most one primary stress");
+    bool vowel = false;
+    for (int g : graphones->decode(word)) vowel = vowel || graphones->model().firstVowel[g] != 0;
+    check(stresses == 1 || !vowel, "a word with a vowel has a primary stress");
+  }
+}
+
 // A phoneme table; then every word of the input is looked up in it.
 void fuzzPhonemeTable(std::string_view input) {
   std::string text(input);
@@ -260,8 +292,6 @@ bool isBaseSeparator(unsigned char c) {
          (c >= 0x5D && c <= 0x60) || (c >= 0x7B && c <= 0xBF);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The base tokenizer on the input as one text.
 void fuzzTokenize(std::string_view input) {
   static const std::unique_ptr<Speak> voice = [] {
@@ -275,14 +305,28 @@ void fuzzTokenize(std::string_view input) {
   for (const auto& [word, tag] : words) {
     check(!word.empty(), "words are not empty");
     check(lowered.find(word) != std::string::npos, "a word is lowered text");
-    bool digits = isDigit(word[0]);
+    bool digits = isAsciiDigit(word[0]);
     for (char c : word) {
       check(c != '\0' && !isBaseSeparator(c), "no separator in a word");
       check(!(c >= 'A' && c <= 'Z'), "words are lower case");
-      check(isDigit(c) == digits, "digits and letters are separate words");
+      check(isAsciiDigit(c) == digits, "digits and letters are separate words");
     }
     for (char c : tag) check(c != '\0' && !isBaseSeparator(c), "no separator in a tag");
   }
+}
+
+// The "input utf-8" conversion: one byte a character at most, only
+// lower-case Latin-1 letters beyond ASCII, ASCII kept as it is.
+void fuzzUtf8Input(std::string_view input) {
+  std::string out = utf8ToLatin1Letters(input);
+  check(out.size() <= input.size(), "never longer than the line");
+  for (char c : out) {
+    auto byte = static_cast<unsigned char>(c);
+    check(byte < 0x80 || (byte >= 0xDF && byte != 0xF7), "only ASCII and lower-case letters");
+  }
+  bool ascii = std::all_of(input.begin(), input.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  check(!ascii || out == input, "ASCII is kept as it is");
 }
 
 // Separator bytes of the Arabic tokenizer, written out independently of it.
@@ -308,24 +352,46 @@ void fuzzTokenizeArabic(std::string_view input) {
   }
 }
 
+// The phrase splitter on the input as one line: the phrases are pieces of
+// the text in order, only boundary punctuation lies between them, and only
+// the last ends without a boundary.
+void fuzzPhrases(std::string_view input) {
+  std::string_view text = input.substr(0, input.find('\0'));
+  std::vector<Phrase> phrases = splitPhrases(input);
+  check(!phrases.empty(), "a text has a phrase");
+  constexpr std::string_view kBoundaryBytes = "(),;:.!?-\"')]\xE2\x80\x93\x94";
+  size_t at = 0;
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    const Phrase& phrase = phrases[k];
+    size_t start = phrase.text.data() - text.data();
+    check(start >= at && start + phrase.text.size() <= text.size(), "phrases lie in order in the text");
+    for (char c : text.substr(at, start - at)) {
+      check(kBoundaryBytes.find(c) != std::string_view::npos, "only punctuation between phrases");
+    }
+    check((phrase.end == Boundary::none) == (k + 1 == phrases.size()), "only the last phrase ends unmarked");
+    at = start + phrase.text.size();
+  }
+  check(at == text.size(), "the last phrase ends the text");
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
-// turn and framed as speak_carrier does. A second line "numbers english"
-// after the language name turns on the number reader, as the sixth line of
-// a voice description does.
+// turn and framed as speak_carrier does. Lines after the language name are
+// option lines ("numbers english", "phrasing english", "input utf-8", ...), as the lines after
+// the fifth of a voice description are; other lines are ignored.
 void fuzzPipeline(std::string_view input) {
   std::vector<std::string> parts = sections(input, 6);
-  std::string_view head = parts[0];
-  size_t lineEnd = head.find('\n');
-  std::string language(head.substr(0, lineEnd));
-  bool readNumbers = lineEnd != head.npos && head.substr(lineEnd + 1) == "numbers english";
+  std::vector<std::string> head = linesOf(parts[0]);
+  std::string language = head.empty() ? "" : head[0];
+  VoiceOptions options;
+  for (size_t i = 1; i < head.size(); ++i) applyOptionLine(options, head[i]);
   std::istringstream phonemes(parts[1]), lexicon(parts[2]), model(parts[3]);
   std::unique_ptr<Speak> voice = makeSpeak(language, phonemes, lexicon, model, "SPEAK_FUZZ");
-  if (readNumbers) voice->setNumberReader(NumberReader::english);
+  voice->setOptions(options);
   for (const std::string& line : linesOf(parts[4])) {
     PhoneList phones;
-    voice->speak(phones, line, 130.0, 40.0, 1.0);
+    voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     std::string text = composeUtterance(line, phones, Framing::kSpeaker);
     check(text.size() >= line.size() + 20, "an utterance is framed");
   }
@@ -378,6 +444,47 @@ void fuzzPlot(std::string_view input) {
     }
     i += length;
   }
+}
+
+// A Festival map, a line "%%", and phonetic text for it: every utterance
+// rendered into Festival's script keeps each pitch target inside its segment
+// and the script's parentheses and strings closed.
+void fuzzFestivalScript(std::string_view input) {
+  size_t split = input.find("\n%%\n");
+  std::string_view mapText, phonetic = input;
+  if (split != std::string_view::npos) {
+    mapText = input.substr(0, split);
+    phonetic = input.substr(split + 4);
+  }
+  std::istringstream mapIn{std::string(mapText)}, text{std::string(phonetic)};
+  FestivalMap map = readFestivalMap(mapIn, "fuzz.map");
+  std::vector<PlotUtterance> read = readPhoneticUtterances(text);
+  std::vector<FestivalUtterance> utterances;
+  std::vector<std::string> files;
+  size_t voiced = 0;
+  for (const PlotUtterance& utterance : read) {
+    utterances.push_back(utteranceToFestival(utterance, utterances.size() + 1, map, "fuzz.map"));
+    files.push_back("u.wav");
+    voiced += !utterances.back().silent;
+    check(std::isfinite(utterances.back().seconds), "an utterance lasts a finite time");
+    for (const FestivalSegment& segment : utterances.back().segments) {
+      for (const FestivalTarget& target : segment.targets)
+        check(target.time >= 0 && target.time <= segment.duration * (1 + 1e-9) + 1e-12,
+              "a pitch target lies inside its segment");
+    }
+  }
+  std::string script = festivalScript(utterances, files);
+  check(std::count(script.begin(), script.end(), '(') == std::count(script.begin(), script.end(), ')'),
+        "the script's parentheses balance");
+  check(std::count(script.begin(), script.end(), '"') == static_cast<long>(2 * voiced),
+        "the only strings in the script are the file names");
+}
+
+// Bytes read as a WAV file must write and read back the same.
+void fuzzWav(std::string_view input) {
+  Sound sound = readWav(input);
+  Sound back = readWav(wavBytes(sound));
+  check(back.rate == sound.rate && back.samples == sound.samples, "a WAV reads back as written");
 }
 
 }  // namespace
@@ -450,14 +557,19 @@ const Harness kHarnesses[] = {
     {"phonetic_file", fuzzPhoneticFile},
     {"decision_tree", fuzzDecisionTree},
     {"letter2phone", fuzzLetter2Phone},
+    {"graphone", fuzzGraphone},
     {"phoneme_table", fuzzPhonemeTable},
     {"lexicon", fuzzLexicon},
     {"voice", fuzzVoice},
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
+    {"utf8_input", fuzzUtf8Input},
     {"pipeline", fuzzPipeline},
+    {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},
     {"train", fuzzTrain},
+    {"festival_script", fuzzFestivalScript},
+    {"wav", fuzzWav},
     {"voice_image", fuzzVoiceImage},
 };
 const int kHarnessCount = std::size(kHarnesses);

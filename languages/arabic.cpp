@@ -8,6 +8,7 @@
 // caller's pitch range, and the last vowel and the phones after it are
 // shortened rather than lengthened.
 #include <array>
+#include <utility>
 
 #include "languages/intonation.h"
 #include "languages/languages.h"
@@ -29,6 +30,7 @@ constexpr ProsodyModel kArabic = {
     .lastVowelCarried = -0.4,
     .last = {100, {.offsetHz = -60}},
     .carriedLimit = 1.0,
+    .tunes = {},                               // every phrase falls
 };
 
 // Separator bytes: space, ASCII punctuation except the backslash and the
@@ -51,11 +53,5 @@ void SpeakArabic::tokenize(WordList& words, std::string_view text) const {
   splitWords(words, text, {kSeparators, /*lowerCase=*/false, /*splitDigitRuns=*/false});
 }
 
-double SpeakArabic::segmentRules(PhoneList& phones) const {
-  return markSegments(phones, *phonemeTable, kArabic);
-}
-
-void SpeakArabic::prosody(PhoneList& phones, double basePitch, double pitchRange,
-                          double durationFactor) const {
-  applyIntonation(phones, *phonemeTable, kArabic, basePitch, pitchRange, durationFactor);
-}
+SpeakArabic::SpeakArabic(VoiceData data, std::string commandVariable)
+    : ModelledSpeak(kArabic, std::move(data), std::move(commandVariable)) {}

@@ -1,12 +1,23 @@
 #include "languages/intonation.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "languages/languages.h"
 
 namespace {
 
 void appendTarget(Phone& phone, const TargetRule& rule, double basePitch,
                   double pitchRange) {
   phone.pitch.emplace_back(rule.position, rule.level.at(basePitch, pitchRange));
+}
+
+// The model's tune for the first tune mark of `marks`, if it has one.
+const PhraseTune* findTune(const ProsodyModel& model, const std::string& marks) {
+  for (const PhraseTune& tune : model.tunes) {
+    if (marks.find(tune.mark) != std::string::npos) return &tune;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -73,6 +84,10 @@ void applyIntonation(PhoneList& phones, const PhonemeTable& table,
                      double pitchRange, double durationFactor) {
   if (phones.empty()) return;
   appendTarget(phones.front(), model.start, basePitch, pitchRange);
+  // The last phone says how the phrase ends; its '&' target comes earlier.
+  const PhraseTune* tune = findTune(model, phones.back().marks);
+  const TargetRule& lastVowel = tune ? tune->lastVowel : model.lastVowel;
+  const TargetRule& last = tune ? tune->last : model.last;
   double carried = 0;  // lengthening units every later phone starts with
   for (Phone& phone : phones) {
     const PhonemeInfo& timing = table.timing(phone.name);
@@ -92,10 +107,10 @@ void applyIntonation(PhoneList& phones, const PhonemeTable& table,
         case '&':
           units += model.lastVowelUnits;
           carried += model.lastVowelCarried;
-          appendTarget(phone, model.lastVowel, basePitch, pitchRange);
+          appendTarget(phone, lastVowel, basePitch, pitchRange);
           break;
         case '>':
-          appendTarget(phone, model.last, basePitch, pitchRange);
+          appendTarget(phone, last, basePitch, pitchRange);
           carried = 0;
           break;
         default:
@@ -105,4 +120,17 @@ void applyIntonation(PhoneList& phones, const PhonemeTable& table,
     carried = std::clamp(carried, -model.carriedLimit, model.carriedLimit);
     phone.duration = (units * timing.stretch + timing.baseDuration) * durationFactor;
   }
+}
+
+ModelledSpeak::ModelledSpeak(const ProsodyModel& model, VoiceData data,
+                             std::string commandVariable)
+    : Speak(std::move(data), std::move(commandVariable)), model_(model) {}
+
+double ModelledSpeak::segmentRules(PhoneList& phones) const {
+  return markSegments(phones, *phonemeTable, model_);
+}
+
+void ModelledSpeak::prosody(PhoneList& phones, double basePitch, double pitchRange,
+                            double durationFactor) const {
+  applyIntonation(phones, *phonemeTable, model_, basePitch, pitchRange, durationFactor);
 }

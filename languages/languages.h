@@ -7,30 +7,39 @@
 // targets. "Dutch" and "Spanish" voices use the American model.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "speak/speak.h"
 
-class SpeakFrench : public Speak {
+struct ProsodyModel;
+
+// A language whose two passes are the shared ones of intonation.h, run with
+// the language's own `ProsodyModel`.
+class ModelledSpeak : public Speak {
  public:
-  using Speak::Speak;
+  ModelledSpeak(const ProsodyModel& model, VoiceData data, std::string commandVariable);
   double segmentRules(PhoneList& phones) const override;
   void prosody(PhoneList& phones, double basePitch, double pitchRange,
                double durationFactor) const override;
+
+ private:
+  const ProsodyModel& model_;
 };
 
-class SpeakAmerican : public Speak {
+class SpeakFrench : public ModelledSpeak {
  public:
-  using Speak::Speak;
-  double segmentRules(PhoneList& phones) const override;
-  void prosody(PhoneList& phones, double basePitch, double pitchRange,
-               double durationFactor) const override;
+  SpeakFrench(VoiceData data, std::string commandVariable);
 };
 
-class SpeakArabic : public Speak {
+class SpeakAmerican : public ModelledSpeak {
  public:
-  using Speak::Speak;
+  SpeakAmerican(VoiceData data, std::string commandVariable);
+};
+
+class SpeakArabic : public ModelledSpeak {
+ public:
+  SpeakArabic(VoiceData data, std::string commandVariable);
   // Words as typed: no case folding, '~' inside words, '\'' between them.
   void tokenize(WordList& words, std::string_view text) const override;
-  double segmentRules(PhoneList& phones) const override;
-  void prosody(PhoneList& phones, double basePitch, double pitchRange,
-               double durationFactor) const override;
 };

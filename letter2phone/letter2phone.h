@@ -47,9 +47,12 @@ class Letter2Phone {
   int feedbackCount;
   int featureCount;
   FeatureVector features;
-  std::unique_ptr<Decision> tree;  // a FlatTree when read from a model
+  std::unique_ptr<Decision> tree;  // a FlatTree in a tree model, null in a graphone model
 
  protected:
+  // A model of another kind (graphone.h): no tree, no features.
+  Letter2Phone() : extraCount(0), leftCount(0), rightCount(0), feedbackCount(0), featureCount(0) {}
+
   // Fills the features of the letter at `position` and returns its label.
   // `history` holds the labels fed back so far, latest last, after
   // `feedbackCount` boundary symbols.
@@ -78,6 +81,7 @@ class Letter2PhoneRL : public Letter2Phone {
 // name as a phone token, so a final '1' becomes the stress mark.
 PhoneList labelPhones(std::string_view label);
 
-// Reads a model file and builds the converter its attribute line selects.
-// Errors are fatal (code -1).
+// Reads a model file and builds the converter its first line after the
+// comments selects: "graphone N" a graphone model (graphone.h), otherwise
+// the attribute line of a tree. Errors are fatal (code -1).
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in);

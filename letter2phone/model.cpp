@@ -6,8 +6,9 @@
 #include <istream>
 #include <string>
 
+#include "base/fatal.h"
+#include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
-#include "speak/fatal.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ Attributes parseAttributes(const std::string& line) {
       case 'Q': ++counts.fromLeft; break;
       case 'P': ++counts.fromRight; break;
       case 'T': case ' ': case '\f': case '\r': case '\n': break;
-      default: fatal(-1, "Unknown Attribute %c\n", c);
+      default: fatal(kExitFailure, "Unknown Attribute %c\n", c);
     }
   }
   return counts;
@@ -56,7 +57,7 @@ Letter2Phone::Letter2Phone(std::unique_ptr<FlatTree> flatTree, int extraCount, i
       featureCount(extraCount + leftCount + rightCount + feedbackCount + 1),
       features(featureCount, intern("-")) {
   if (const FlatTree::Switch* node = flatTree->firstFeatureOutside(featureCount)) {
-    fatal(-1, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
+    fatal(kExitFailure, "Letter-to-phone model: the tree tests feature %d, but the attributes give only features 1 to %d\n",
           node->feature, featureCount);
   }
   tree = std::move(flatTree);
@@ -66,14 +67,17 @@ std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
   // At end of input the line is left empty: a model without attributes,
   // whose missing tree is then reported.
   std::string line;
-  while (std::getline(in, line) && isComment(line)) {
+  long lineNumber = 0;
+  while (std::getline(in, line) && (++lineNumber, isComment(line))) {
   }
+  if (isGraphoneKindLine(line))
+    return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
   if (counts.fromLeft > 0 && counts.fromRight > 0) {
-    fatal(-1, "Can't apply LEFT and RIGHT feedback at the same time\n");
+    fatal(kExitFailure, "Can't apply LEFT and RIGHT feedback at the same time\n");
   }
   if (counts.extra > 1) {
-    fatal(-1, "Letter-to-phone model: %d S attributes, but words carry only one tag\n",
+    fatal(kExitFailure, "Letter-to-phone model: %d S attributes, but words carry only one tag\n",
           counts.extra);
   }
   if (counts.fromRight > 0) {

@@ -15,8 +15,13 @@ DESTDIR="$scratch/stage" "$cmake" --install "$build" --prefix /usr >/dev/null ||
   fail "staged install failed"
 voices=/usr/share/speakfront/voices
 expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
-[ "$(sed -n 6p "$scratch/stage$voices/american/voice")" = "numbers english" ] ||
-  fail "the installed American voice lost its line numbers english"
+[ "$(sed -n '6,$p' "$scratch/stage$voices/american/voice")" = "numbers english
+phrasing english" ] || fail "the installed American voice lost its option lines"
+expect_voice_paths "$scratch/stage$voices/spanish/voice" "$voices/spanish"
+[ "$(sed -n 6p "$scratch/stage$voices/spanish/voice")" = "input utf-8" ] ||
+  fail "the installed Spanish voice lost its line input utf-8"
+[ -f "$scratch/stage$voices/spanish/LICENSE.wspanish" ] ||
+  fail "the Spanish voice was installed without the word list's licence"
 expect_installed "$scratch/stage" "in the staged install" "$manpages"
 
 prefix="$scratch/prefix"

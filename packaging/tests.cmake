@@ -26,6 +26,6 @@ if(DPKG_DEB_PROGRAM)
            COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/test_package.sh"
                    "${CMAKE_CPACK_COMMAND}" "${PROJECT_BINARY_DIR}"
                    "${CMAKE_CURRENT_BINARY_DIR}/package-test" ${speak_expect_manpages}
-                   "${PROJECT_VERSION}")
+                   "${PROJECT_VERSION}" $<IF:$<TARGET_EXISTS:phonetic_wave>,yes,no>)
   set_tests_properties(debian_package_runs_from_scratch_root PROPERTIES RESOURCE_LOCK speak_install)
 endif()

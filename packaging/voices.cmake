@@ -5,7 +5,7 @@
 # copied as they are. The description is not: the script
 # made from install_voice.cmake.in writes it at install time, naming the data
 # files by their absolute installed paths and keeping the lines after the
-# fifth (the number reader option) as they are, and compiles the voice's
+# fifth (the voice's option lines) as they are, and compiles the voice's
 # image beside it.
 
 # Reads a voice description and checks that its data files lie in its folder,

@@ -20,12 +20,17 @@
 struct PlotUtterance {
   std::string title;  // the text of the "; Target " line, empty when none
   PhoneList phones;   // with the marks of the "; Proso " lines
+  std::vector<size_t> lines;  // the line number each of `phones` was read from
 };
 
 // Reads every utterance of the text. Fatal, naming the line, for text that is
 // not phonetic text or whose numbers cannot be drawn; fatal when the text
 // holds no utterance at all.
 std::vector<PlotUtterance> readPlotUtterances(std::istream& in);
+
+// The same, but text without any utterance gives an empty list, for readers
+// that word that error their own way.
+std::vector<PlotUtterance> readPhoneticUtterances(std::istream& in);
 
 // Where a segment and a pitch target fall on the time axis, in ms.
 struct TimedSegment {

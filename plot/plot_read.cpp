@@ -12,10 +12,11 @@
 #include <sstream>
 #include <string_view>
 
+#include "base/fatal.h"
+#include "base/scan.h"
 #include "plot/plot.h"
 #include "segments/carrier.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
 
 namespace {
 
@@ -25,13 +26,9 @@ constexpr double kLargestNumber = 1e9;
 constexpr std::string_view kTargetComment = "; Target";
 constexpr std::string_view kProsoComment = "; Proso";
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -50,10 +47,10 @@ bool isDrawable(double value) {
 
 void checkNumbers(const Phone& phone, size_t lineNumber) {
   if (!isDrawable(phone.duration) || phone.duration < 0)
-    fatal(-1, "Line %zu: the duration %g cannot be drawn\n", lineNumber, phone.duration);
+    fatal(kExitFailure, "Line %zu: the duration %g cannot be drawn\n", lineNumber, phone.duration);
   for (const PitchPoint& point : phone.pitch) {
     if (!isDrawable(point.position) || !isDrawable(point.frequency))
-      fatal(-1, "Line %zu: the pitch target (%g, %g) cannot be drawn\n", lineNumber,
+      fatal(kExitFailure, "Line %zu: the pitch target (%g, %g) cannot be drawn\n", lineNumber,
             point.position, point.frequency);
   }
 }
@@ -102,6 +99,7 @@ void UtteranceReader::readSegment(std::string_view line) {
   phone.marks = std::move(pendingMarks_);
   pendingMarks_.clear();
   current_.phones.push_back(std::move(phone));
+  current_.lines.push_back(lineNumber_);
 }
 
 // Marks with no segment after them belong to nothing and are dropped.
@@ -114,18 +112,23 @@ void UtteranceReader::closeUtterance() {
 
 std::vector<PlotUtterance> UtteranceReader::finish() {
   closeUtterance();  // text that ends without "#" still counts
-  if (utterances_.empty()) fatal(-1, "No utterance to draw: the text holds no segment\n");
   return std::move(utterances_);
 }
 
 }  // namespace
 
-std::vector<PlotUtterance> readPlotUtterances(std::istream& in) {
+std::vector<PlotUtterance> readPhoneticUtterances(std::istream& in) {
   UtteranceReader reader;
   std::string line;
   while (std::getline(in, line)) reader.readLine(line);
-  if (in.bad()) fatal(-1, "Cannot read the phonetic text\n");
+  if (in.bad()) fatal(kExitFailure, "Cannot read the phonetic text\n");
   return reader.finish();
+}
+
+std::vector<PlotUtterance> readPlotUtterances(std::istream& in) {
+  std::vector<PlotUtterance> utterances = readPhoneticUtterances(in);
+  if (utterances.empty()) fatal(kExitFailure, "No utterance to draw: the text holds no segment\n");
+  return utterances;
 }
 
 std::string phoneticTextToSvg(std::istream& in) {

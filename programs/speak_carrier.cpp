@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "base/fatal.h"
+#include "programs/process.h"
 #include "segments/carrier.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
+#include "segments/utterance.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
 
 namespace {
 
@@ -38,18 +39,14 @@ Speak* voice = nullptr;
 Carrier* carrier = nullptr;
 
 int run(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "Usage: %s decision_tree insert.pho\n", argv[0]);
-    std::fflush(stderr);
-    return 1;
-  }
+  if (argc != 3) fatal(kExitUsage, "Usage: %s decision_tree insert.pho\n", argv[0]);
   voice = initSpeak(argv[1]).release();
   carrier = new Carrier;
   if (!loadPhoneFile(argv[2], carrier->phones, carrier->markers)) {
-    fatal(-1, "Cannot open carrier file %s\n", argv[2]);
+    fatal(kExitFailure, "Cannot open carrier file %s\n", argv[2]);
   }
   const char* command = findCommand(voice->commandVariable());
-  if (command == nullptr) return 2;
+  if (command == nullptr) return kExitNoCommand;
   std::printf("Ready:\n");
   std::fflush(stdout);
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 #include "voice_image/voice_image.h"
 
 namespace {
@@ -17,10 +17,7 @@ namespace {
 int run(int argc, char** argv) {
   bool check = argc > 1 && std::string_view(argv[1]) == "--check";
   int first = check ? 2 : 1;
-  if (argc - first < 1 || argc - first > 2) {
-    std::fprintf(stderr, "Usage: %s [--check] voice [image]\n", argv[0]);
-    return 1;
-  }
+  if (argc - first < 1 || argc - first > 2) fatal(kExitUsage, "Usage: %s [--check] voice [image]\n", argv[0]);
   std::string voice = argv[first];
   std::string image = argc - first == 2 ? argv[first + 1] : voiceImagePath(voice);
   if (!check) {

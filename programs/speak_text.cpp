@@ -7,16 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "base/fatal.h"
+#include "programs/process.h"
 #include "segments/phone.h"
-#include "speak/fatal.h"
+#include "segments/utterance.h"
 #include "speak/speak.h"
-#include "speak/utterance.h"
+#include "speak/speaker.h"
 
 namespace {
-
-constexpr double kBasePitch = 130.0;
-constexpr double kPitchRange = 40.0;
-constexpr double kDurationFactor = 1.0;
 
 // The voice lives as long as the process: it is never destroyed, since the
 // system takes its memory back at exit faster than freeing it piece by
@@ -24,25 +22,19 @@ constexpr double kDurationFactor = 1.0;
 Speak* voice = nullptr;
 
 int run(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "Usage: %s american.ini\n", argv[0]);
-    std::fflush(stderr);
-    std::fprintf(stderr, "or %s french.ini\n", argv[0]);
-    std::fflush(stderr);
-    return 1;
-  }
+  if (argc != 2) fatal(kExitUsage, "Usage: %s american.ini\nor %s french.ini\n", argv[0], argv[0]);
   std::printf("Wait while loading data\n");
   std::fflush(stdout);
   voice = initSpeak(argv[1]).release();
   const char* command = findCommand(voice->commandVariable());
-  if (command == nullptr) return 2;
+  if (command == nullptr) return kExitNoCommand;
   std::printf("Ready:\n");
   std::fflush(stdout);
 
   std::string line;
   PhoneList phones;
   while (readText(std::cin, line)) {
-    voice->speak(phones, line, kBasePitch, kPitchRange, kDurationFactor);
+    voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     sendUtterance(command, composeUtterance(line, phones, Framing::kSpeaker));
     phones.clear();
   }

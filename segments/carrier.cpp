@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ bool nextMarkerProsody(Carrier& carrier, double& basePitch, double& pitchRange,
 
 void replaceNextMarker(Carrier& carrier, const PhoneList& word) {
   auto marker = carrier.nextMarker();
-  if (marker == carrier.phones.end()) fatal(-1, "Reach end of carrier without target\n");
+  if (marker == carrier.phones.end()) fatal(kExitFailure, "Reach end of carrier without target\n");
   auto first = carrier.phones.insert(marker, word.begin(), word.end());
   // Where the next search starts: a marker-named segment of the word, or
   // what followed the marker.

@@ -13,6 +13,8 @@
 // exact.
 #include "segments/phone.h"
 
+#include "base/scan.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -26,22 +28,14 @@ Phone::Phone(std::string_view token) {
   name = token;
 }
 
-namespace {
-
-bool isTokenSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-}  // namespace
-
 void appendPhones(PhoneList& list, std::string_view text) {
   text = text.substr(0, text.find('\0'));  // the text ends at a NUL byte
   size_t i = 0;
   while (true) {
-    while (i < text.size() && isTokenSpace(text[i])) ++i;
+    while (i < text.size() && isWhiteSpace(text[i])) ++i;
     if (i == text.size()) return;
     size_t start = i;
-    while (i < text.size() && !isTokenSpace(text[i])) ++i;
+    while (i < text.size() && !isWhiteSpace(text[i])) ++i;
     list.emplace_back(text.substr(start, i - start));
   }
 }

@@ -17,15 +17,10 @@
 #include <istream>
 #include <string_view>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "base/scan.h"
 
 namespace {
-
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A position in one line of text; every read skips white space first.
 struct Cursor {
@@ -35,7 +30,7 @@ struct Cursor {
   bool atEnd() const { return pos == text.size(); }
   std::string_view rest() const { return text.substr(pos); }
   void skipSpace() {
-    while (!atEnd() && isSpace(text[pos])) ++pos;
+    while (!atEnd() && isWhiteSpace(text[pos])) ++pos;
   }
   // Takes `literal` after optional white space.
   bool take(std::string_view literal) {
@@ -53,16 +48,16 @@ bool Cursor::number(double& value, bool single) {
   size_t i = pos;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digits = 0;
-  for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+  for (; i < text.size() && isAsciiDigit(text[i]); ++i) ++digits;
   if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    for (++i; i < text.size() && isAsciiDigit(text[i]); ++i) ++digits;
   }
   if (digits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && isDigit(text[j])) {
-      while (j < text.size() && isDigit(text[j])) ++j;
+    if (j < text.size() && isAsciiDigit(text[j])) {
+      while (j < text.size() && isAsciiDigit(text[j])) ++j;
       i = j;
     }
   }
@@ -114,11 +109,11 @@ bool readPitchPair(Cursor& cursor, std::vector<PitchPoint>& pitch) {
 // A name, a duration and pitch pairs up to the end of the line.
 void readSegment(std::string_view line, Phone& phone) {
   Cursor cursor{line};
-  while (!cursor.atEnd() && !isSpace(line[cursor.pos])) ++cursor.pos;
+  while (!cursor.atEnd() && !isWhiteSpace(line[cursor.pos])) ++cursor.pos;
   std::string name(line.substr(0, cursor.pos));
   double duration;
   if (!cursor.number(duration, false)) {
-    fatal(-10, "Error in %s\n", std::string(line).c_str());
+    fatal(kExitBadPhoneticText, "Error in %s\n", std::string(line).c_str());
   }
   std::vector<PitchPoint> pitch;
   while (readPitchPair(cursor, pitch)) {
@@ -126,7 +121,7 @@ void readSegment(std::string_view line, Phone& phone) {
   size_t lastAttempt = cursor.pos;
   cursor.skipSpace();
   if (!cursor.atEnd()) {
-    fatal(-10, "Fatal error in line:%s\nAt the pitch pair:%s????\n",
+    fatal(kExitBadPhoneticText, "Fatal error in line:%s\nAt the pitch pair:%s????\n",
           std::string(line).c_str(), std::string(line.substr(lastAttempt)).c_str());
   }
   phone.name = std::move(name);

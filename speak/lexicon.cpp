@@ -1,6 +1,6 @@
-// Loading reads the whole file into one buffer, skips the comment header,
-// then walks the entries once: a word ends at the first space, its
-// pronunciation at the next line feed. Each entry's start goes into a hash
+// Loading reads the whole file into one buffer and walks its entries once
+// with the LexiconScanner: a word ends at the first space, its pronunciation
+// at the next line feed. Each entry's start goes into a hash
 // table sized from the number of lines (an entry never has fewer than one
 // line to itself, bar the last), so the table never grows. A word already
 // present keeps its slot, which makes the first entry win.
@@ -10,27 +10,12 @@
 #include <cstring>
 #include <istream>
 
-#include "speak/fatal.h"
-#include "speak/stream_bytes.h"
+#include "base/fatal.h"
+#include "base/packed_key.h"
+#include "base/scan.h"
+#include "base/stream_bytes.h"
 
 namespace {
-
-bool isStreamSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Where the entries start: white space is skipped, and as long as a '#'
-// follows, the line up to and including its line feed and the white space
-// after it. Comments are recognised only here.
-size_t skipHeader(std::string_view text) {
-  size_t i = 0;
-  while (true) {
-    while (i < text.size() && isStreamSpace(text[i])) ++i;
-    if (i == text.size() || text[i] != '#') return i;
-    size_t end = text.find('\n', i);
-    i = end == std::string_view::npos ? text.size() : end + 1;
-  }
-}
 
 size_t countLines(std::string_view text) {
   size_t lines = 1;
@@ -55,10 +40,8 @@ uint64_t load32(const char* at) {
 
 uint64_t byteAt(const char* at) { return static_cast<unsigned char>(*at); }
 
-constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-
 uint64_t mix(uint64_t hash, uint64_t bytes) {
-  hash = (hash ^ bytes) * kMultiplier;
+  hash = (hash ^ bytes) * kHashMultiplier;
   return hash ^ (hash >> 32);
 }
 
@@ -69,7 +52,7 @@ uint64_t mix(uint64_t hash, uint64_t bytes) {
 uint64_t hashOf(std::string_view word) {
   const char* at = word.data();
   const size_t size = word.size();
-  uint64_t hash = size * kMultiplier;
+  uint64_t hash = size * kHashMultiplier;
   if (size >= 8) {
     for (size_t i = 0; i + 8 <= size; i += 8) hash = mix(hash, load64(at + i));
     if (size % 8 != 0) hash = mix(hash, load64(at + size - 8));  // overlapping
@@ -83,29 +66,32 @@ uint64_t hashOf(std::string_view word) {
 
 }  // namespace
 
+size_t LexiconScanner::headerEnd(std::string_view text) {
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && isWhiteSpace(text[i])) ++i;
+    if (i == text.size() || text[i] != '#') return i;
+    size_t end = text.find('\n', i);
+    i = end == std::string_view::npos ? text.size() : end + 1;
+  }
+}
+
 Lexicon::Lexicon(std::istream& in) {
   StreamBytes file = readRest(in);
   ownedText_ = std::move(file.data);
   text_ = ownedText_.get();
   size_ = file.size;
   // Offsets are 32 bits wide and UINT32_MAX marks an empty slot.
-  if (size_ >= kEmpty) fatal(-1, "Lexicon: file of %zu bytes is too large\n", size_);
+  if (size_ >= kEmpty) fatal(kExitFailure, "Lexicon: file of %zu bytes is too large\n", size_);
   ownedSlots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
   slots_ = ownedSlots_;
-  const char* text = text_;
-  size_t i = skipHeader(this->text());
-  while (i < size_) {
-    // A tab or a line feed does not end a word: only a space does.
-    const void* space = std::memchr(text + i, ' ', size_ - i);
-    size_t wordEnd = space ? static_cast<const char*>(space) - text : size_;
-    uint32_t& slot = ownedSlots_[slotOf(std::string_view(text + i, wordEnd - i))];
+  LexiconScanner entries(text());
+  for (LexiconEntry entry; entries.next(entry);) {
+    uint32_t& slot = ownedSlots_[slotOf(entry.word)];
     if (slot == kEmpty) {  // a later entry of a word is ignored
-      slot = static_cast<uint32_t>(i);
+      slot = static_cast<uint32_t>(entry.word.data() - text_);
       ++count_;
     }
-    if (wordEnd >= size_) break;
-    const void* newline = std::memchr(text + wordEnd + 1, '\n', size_ - wordEnd - 1);
-    i = newline ? static_cast<const char*>(newline) - text + 1 : size_;
   }
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <span>
@@ -20,6 +21,54 @@
 #include <vector>
 
 #include "segments/phone.h"
+
+// One entry of a lexicon file's text, as the voice reads it: the word runs
+// from the entry's start to the next space, the pronunciation from after that
+// space to the next line feed. Only a space ends a word, so a line without a
+// space, an empty line among them, becomes the start of the next entry's word
+// (line feed included), and no typed word can match it. The last entry may
+// end the text without a space; it then has no pronunciation.
+struct LexiconEntry {
+  std::string_view word;
+  std::string_view pronunciation;
+  bool endsText = false;  // no space after the word: it runs to the end
+};
+
+// The entries of a lexicon file's text in file order, after the header:
+// white space, and as long as a '#' follows, the line up to and including its
+// line feed and the white space after it. Comments are recognised only there.
+// The voice's Lexicon and the trainer's readDictionary both read lexicon
+// files through it.
+class LexiconScanner {
+ public:
+  explicit LexiconScanner(std::string_view text) : text_(text), at_(headerEnd(text)) {}
+
+  // The next entry; false after the last one.
+  bool next(LexiconEntry& entry) {
+    if (at_ >= text_.size()) return false;
+    const char* text = text_.data();
+    const void* space = std::memchr(text + at_, ' ', text_.size() - at_);
+    size_t wordEnd = space ? static_cast<const char*>(space) - text : text_.size();
+    entry.word = text_.substr(at_, wordEnd - at_);
+    entry.endsText = wordEnd >= text_.size();
+    if (entry.endsText) {
+      entry.pronunciation = {};
+      at_ = text_.size();
+      return true;
+    }
+    const void* newline = std::memchr(text + wordEnd + 1, '\n', text_.size() - wordEnd - 1);
+    size_t end = newline ? static_cast<const char*>(newline) - text : text_.size();
+    entry.pronunciation = text_.substr(wordEnd + 1, end - wordEnd - 1);
+    at_ = newline ? end + 1 : text_.size();
+    return true;
+  }
+
+ private:
+  static size_t headerEnd(std::string_view text);
+
+  std::string_view text_;
+  size_t at_;
+};
 
 class Lexicon {
  public:

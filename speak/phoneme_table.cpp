@@ -6,20 +6,19 @@
 #include "speak/phoneme_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <string_view>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "base/packed_key.h"
+#include "base/scan.h"
 
 namespace {
 
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)); }
-
 size_t skipSpace(std::string_view line, size_t i) {
-  while (i < line.size() && isSpace(line[i])) ++i;
+  while (i < line.size() && isWhiteSpace(line[i])) ++i;
   return i;
 }
 
@@ -43,7 +42,7 @@ bool parseRow(std::string line, std::string& name, PhonemeInfo& info) {
   size_t i = skipSpace(line, 0);
   if (line.compare(i, 2, "##") == 0) return false;
   size_t nameEnd = i;
-  while (nameEnd < line.size() && !isSpace(line[nameEnd])) ++nameEnd;
+  while (nameEnd < line.size() && !isWhiteSpace(line[nameEnd])) ++nameEnd;
   if (nameEnd == i) return false;
   name = line.substr(i, nameEnd - i);
   i = nameEnd;
@@ -65,27 +64,19 @@ PhonemeTable::PhonemeTable(std::istream& in) : rows_(16, kEmpty) {
     size_t slot = slotOf(name);
     if (rows_[slot] != kEmpty) continue;  // the first row of a name wins
     rows_[slot] = static_cast<int>(entries_.size());
-    Entry& entry = entries_.emplace_back(Entry{keyOf(name), name, std::move(info), {}});
+    Entry& entry = entries_.emplace_back(Entry{packedKey(name), name, std::move(info), {}});
     for (char letter : entry.info.featureLetters) entry.features.set(static_cast<unsigned char>(letter));
     if (entries_.size() * 4 > rows_.size()) grow();
   }
-}
-
-uint64_t PhonemeTable::keyOf(std::string_view name) {
-  uint64_t key = static_cast<uint64_t>(std::min<size_t>(name.size(), 255)) << 56;
-  for (size_t i = 0; i < std::min<size_t>(name.size(), 7); ++i) {
-    key |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
-  }
-  return key;
 }
 
 // Linear probing from a multiplicative hash of the key; the table always
 // has empty slots, so the walk ends. Only names longer than seven bytes
 // need their text compared.
 size_t PhonemeTable::slotOf(std::string_view name) const {
-  const uint64_t key = keyOf(name);
+  const uint64_t key = packedKey(name);
   const size_t mask = rows_.size() - 1;
-  for (size_t slot = (key * 0x9E3779B97F4A7C15u) >> 40 & mask;; slot = (slot + 1) & mask) {
+  for (size_t slot = (key * kHashMultiplier) >> 40 & mask;; slot = (slot + 1) & mask) {
     if (rows_[slot] == kEmpty) return slot;
     const Entry& entry = entries_[rows_[slot]];
     if (entry.key == key && (name.size() <= 7 || entry.name == name)) return slot;
@@ -99,7 +90,7 @@ void PhonemeTable::grow() {
 
 const PhonemeTable::Entry& PhonemeTable::entryOf(std::string_view name, const char* message) const {
   int row = rows_[slotOf(name)];
-  if (row == kEmpty) fatal(-1, "%s", message);
+  if (row == kEmpty) fatal(kExitFailure, "%s", message);
   return entries_[row];
 }
 

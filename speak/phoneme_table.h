@@ -32,16 +32,13 @@ class PhonemeTable {
 
  private:
   struct Entry {
-    uint64_t key;  // see keyOf
+    uint64_t key;  // packedKey(name)
     std::string name;
     PhonemeInfo info;
     std::bitset<256> features;  // the bytes of info.featureLetters
   };
   static constexpr int kEmpty = -1;
 
-  // A name of up to seven bytes packed with its length: equal keys mean
-  // equal names. Longer names share keys with their first seven bytes.
-  static uint64_t keyOf(std::string_view name);
   // The slot holding `name`, or the empty slot where it would go.
   size_t slotOf(std::string_view name) const;
   // The entry of `name`; fatal with `message` when there is none.

@@ -6,8 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "languages/languages.h"
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "base/scan.h"
+#include "languages/phrasing.h"
+#include "speak/utf8_input.h"
 #include "voice_image/voice_image.h"
 
 VoiceData readVoiceData(std::istream& phonemes, std::istream& lexicon,
@@ -44,8 +46,6 @@ constexpr std::array<bool, 256> kBaseSeparators = [] {
   return table;
 }();
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
 // Opens `path` for reading. A folder opens like a file but reads as empty,
 // which would load an empty voice part without a word, so it counts as a
 // file that cannot be opened.
@@ -80,10 +80,10 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
     if (i == text.size()) return;  // a tag without a word is dropped
     // With split digit runs, a word is a run of digits or a run of other
     // word bytes, never both.
-    bool digits = isDigit(text[i]);
+    bool digits = isAsciiDigit(text[i]);
     std::string word;
     while (i < text.size() && !separator(i) &&
-           (!rules.splitDigitRuns || isDigit(text[i]) == digits)) {
+           (!rules.splitDigitRuns || isAsciiDigit(text[i]) == digits)) {
       char c = text[i++];
       bool capital = c >= 'A' && c <= 'Z';
       word += rules.lowerCase && capital ? static_cast<char>(c - 'A' + 'a') : c;
@@ -96,6 +96,12 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
 // a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
+  std::string latin1;
+  if (options_.utf8Input) text = latin1 = utf8ToLatin1Letters(text);
+  if (options_.englishPhrasing) {
+    speakPhrases(*this, phones, text, basePitch, pitchRange, durationFactor);
+    return;
+  }
   textToPhones(phones, text);
   applyProsody(phones, basePitch, pitchRange, durationFactor);
 }
@@ -103,18 +109,19 @@ void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
 void Speak::textToPhones(PhoneList& phones, std::string_view text) {
   WordList words;
   tokenize(words, text);
-  for (const auto& [word, tag] : words) {
-    if (lexicon->lookup(word, phones)) continue;
-    if (options_.numbers == NumberReader::english && isDigitWord(word)) {
-      for (std::string_view number : digitsToWords(word)) wordToPhones(phones, number, tag);
-      continue;
-    }
-    std::string_view extra = tag;
-    letterToPhone->convert(phones, word, &extra);
-  }
+  for (const auto& [word, tag] : words) wordToPhones(phones, word, tag);
 }
 
 void Speak::wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag) {
+  if (lexicon->lookup(word, phones)) return;
+  if (options_.numbers == NumberReader::english && isDigitWord(word)) {
+    for (std::string_view number : digitsToWords(word)) lookupOrConvert(phones, number, tag);
+    return;
+  }
+  letterToPhone->convert(phones, word, &tag);
+}
+
+void Speak::lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag) {
   if (lexicon->lookup(word, phones)) return;
   letterToPhone->convert(phones, word, &tag);
 }
@@ -123,25 +130,6 @@ void Speak::applyProsody(PhoneList& phones, double basePitch, double pitchRange,
                          double durationFactor) const {
   double factor = segmentRules(phones) * durationFactor;
   prosody(phones, basePitch, pitchRange, factor);
-}
-
-std::unique_ptr<Speak> makeSpeak(const std::string& language,
-                                 const std::function<VoiceData()>& load,
-                                 const std::string& commandVariable) {
-  if (language == "American" || language == "Dutch" || language == "Spanish") {
-    return std::make_unique<SpeakAmerican>(load(), commandVariable);
-  }
-  if (language == "Arabic") return std::make_unique<SpeakArabic>(load(), commandVariable);
-  if (language == "French") return std::make_unique<SpeakFrench>(load(), commandVariable);
-  fatal(-1, "Unknown language %s\n", language.c_str());
-}
-
-std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
-                                 std::istream& lexicon, std::istream& letterToPhone,
-                                 const std::string& commandVariable) {
-  return makeSpeak(
-      language, [&] { return readVoiceData(phonemes, lexicon, letterToPhone); },
-      commandVariable);
 }
 
 bool applyOptionLine(VoiceOptions& options, std::string_view line) {
@@ -171,7 +159,7 @@ bool applyOptionLine(VoiceOptions& options, std::string_view line) {
 VoiceDescription readVoiceDescription(const std::string& path) {
   std::ifstream file;
   if (!openForReading(file, path)) {
-    fatal(-1, "Speak initialization fails: %s\n", path.c_str());
+    fatal(kExitFailure, "Speak initialization fails: %s\n", path.c_str());
   }
   // A missing line among the first five reads as empty. Nothing is trimmed,
   // so a carriage return stays part of the value.
@@ -184,7 +172,7 @@ VoiceDescription readVoiceDescription(const std::string& path) {
   std::string line;
   for (int number = 6; std::getline(file, line); ++number) {
     if (!line.empty() && !applyOptionLine(description.options, line)) {
-      fatal(-1, "Unknown voice option on line %d of %s: \"%s\"\n", number, path.c_str(),
+      fatal(kExitFailure, "Unknown voice option on line %d of %s: \"%s\"\n", number, path.c_str(),
             line.c_str());
     }
   }
@@ -197,7 +185,7 @@ std::unique_ptr<Speak> initSpeak(const std::string& path) {
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
     if (!openForReading(data[i], files[i])) {
-      fatal(-1, "Speak initialization fails: %s\n", files[i].c_str());
+      fatal(kExitFailure, "Speak initialization fails: %s\n", files[i].c_str());
     }
   }
   auto load = [&] {

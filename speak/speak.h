@@ -7,7 +7,8 @@
 // into words and tags, each word comes from the lexicon or the converter (a
 // digit word, with a number reader on, as its number words), then
 // `segmentRules` sets prosody marks and `prosody` sets durations and pitch
-// targets.
+// targets; with the option "phrasing english", phrase by phrase (see
+// languages/phrasing.h).
 #pragma once
 
 #include <array>
@@ -19,11 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include "languages/numbers.h"
 #include "letter2phone/letter2phone.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "speak/lexicon.h"
-#include "speak/numbers.h"
 #include "speak/phoneme_table.h"
 
 // What the option lines after the fifth line of a voice description turn on,
@@ -90,6 +91,10 @@ class Speak {
   void speak(PhoneList& phones, std::string_view text, double basePitch,
              double pitchRange, double durationFactor);
   void textToPhones(PhoneList& phones, std::string_view text);
+  // Appends the phones of one word of `tokenize`'s list, as `textToPhones`
+  // does for each word: from the lexicon, else as number words when a
+  // number reader is on, else converted with the tag.
+  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
   void applyProsody(PhoneList& phones, double basePitch, double pitchRange,
                     double durationFactor) const;
   // Speaks `field` with the prosody of the carrier's next marker and splices
@@ -120,7 +125,7 @@ class Speak {
 
  private:
   // Appends the phones of one word: from the lexicon, else converted.
-  void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
+  void lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag);
 
   std::string commandVariable_;
   VoiceOptions options_;

@@ -4,48 +4,21 @@
 // phoneme table, so no word can stop the program with "Unknown Phoneme".
 #include <gtest/gtest.h>
 
-#include "letter2phone/letter2phone.h"
-#include "speak/phoneme_table.h"
-#include "speak/speak.h"
+#include "bundled_voice.h"
 
 namespace {
 
-std::unique_ptr<Speak> americanVoice() {
-  return initSpeak(std::string(SPEAK_SOURCE_DIR) + "/voices/american/voice");
-}
-
-std::string phonesOf(Speak& speak, std::string_view text) {
-  PhoneList phones;
-  speak.textToPhones(phones, text);
-  std::string names;
-  for (const Phone& phone : phones) {
-    names += (names.empty() ? "" : " ") + phone.name;
-    if (phone.marks.find('1') != std::string::npos) names += "1";
-  }
-  return names;
-}
-
 TEST(AmericanVoice, SpeaksTheCheckSentenceAndNumbers) {
-  std::unique_ptr<Speak> speak = americanVoice();
-  EXPECT_EQ(phonesOf(*speak, "The quick brown fox jumps over the lazy dog."),
+  std::unique_ptr<Speak> speak = bundledVoice("american");
+  EXPECT_EQ(spokenPhones(*speak, "The quick brown fox jumps over the lazy dog."),
             "D @ k w I1 k b r aU1 n f A1 k s dZ V1 m p s @U1 v r= D @ l EI1 z i d O1 g");
-  EXPECT_EQ(phonesOf(*speak, "1985"), phonesOf(*speak, "nineteen eighty five"));
+  EXPECT_EQ(spokenPhones(*speak, "1985"), spokenPhones(*speak, "nineteen eighty five"));
   // A word no dictionary holds is converted by the model.
-  EXPECT_FALSE(phonesOf(*speak, "blorptastic").empty());
+  EXPECT_FALSE(spokenPhones(*speak, "blorptastic").empty());
 }
 
 TEST(AmericanVoice, ModelLabelsAreAllInThePhonemeTable) {
-  std::unique_ptr<Speak> speak = americanVoice();
-  const PhonemeTable& table = *speak->phonemeTable;
-  auto check = [&](const Symbol& label) {
-    for (const Phone& phone : labelPhones(label.text()))
-      EXPECT_TRUE(table.contains(phone.name)) << "label " << label.text();
-  };
-  const auto& tree = dynamic_cast<const FlatTree&>(*speak->letterToPhone->tree);
-  for (const FlatTree::Switch& node : tree.switches()) check(tree.symbols()[node.defaultLabel]);
-  for (const FlatTree::Case& c : tree.cases())
-    if (c.next & FlatTree::kLeaf) check(tree.symbols()[c.next & ~FlatTree::kLeaf]);
-  EXPECT_GT(tree.switches().size(), 10000u);
+  EXPECT_GT(expectModelLabelsInTable(*bundledVoice("american")), 10000);
 }
 
 }  // namespace

@@ -4,18 +4,13 @@
 
 #include <sstream>
 
+#include "base/fatal.h"
 #include "demo_voice.h"
 #include "segments/phonetic_file.h"
-#include "speak/fatal.h"
 #include "speak/speak.h"
+#include "support.h"
 
 namespace {
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
-}
 
 Carrier carrierOf(const std::string& text) {
   std::istringstream in(text);

@@ -6,7 +6,8 @@
 #include <sstream>
 #include <streambuf>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "support.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ std::string cSource(const Decision& tree) {
   std::ostringstream out;
   out << tree;
   return out.str();
-}
-
-// The message of the fatal error `read` ends with (code -1), or "" if none.
-template <typename Read>
-std::string fatalMessage(Read read) {
-  try {
-    read();
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.code(), -1);
-    return error.what();
-  }
-  return "";
 }
 
 // A chain of `depth` switches on feature 1, each nested under case "a".
@@ -158,7 +147,7 @@ TEST(DecisionTree, ReadsTheSameWhateverTheStreamsBufferSize) {
   for (const char* bad : {"[ x _ ]", "[ 3 _ a", "[ 99999999999 _ ]"}) {
     ChunkedBuffer buffer(bad, 1);
     std::istream in(&buffer);
-    EXPECT_NE(fatalMessage([&] { readDecisionTree(in); }), "") << bad;
+    EXPECT_NE(fatalMessage([&] { readDecisionTree(in); }).value_or(""), "") << bad;
   }
 }
 

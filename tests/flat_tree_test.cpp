@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/fatal.h"
 #include "fuzz/harnesses.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
 
 namespace {
 

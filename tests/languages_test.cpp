@@ -8,12 +8,13 @@
 #include <limits>
 #include <sstream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "speak/speaker.h"
+#include "support.h"
 
 namespace {
 
 // A converter that only knows the letter "a"; the tests below never need it.
-constexpr const char* kTinyModel = "T\n[ 1 _ a a ]\n";
 
 std::unique_ptr<Speak> makeVoice(const std::string& language, const std::string& phonemes,
                                  const std::string& lexicon = "") {
@@ -21,12 +22,6 @@ std::unique_ptr<Speak> makeVoice(const std::string& language, const std::string&
   std::istringstream lexiconStream(lexicon);
   std::istringstream modelStream(kTinyModel);
   return makeSpeak(language, phonemeStream, lexiconStream, modelStream, "SPEAK_TEST");
-}
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
 }
 
 PhoneList phonesOf(std::string_view tokens) {
@@ -84,7 +79,7 @@ TEST(LanguageModels, WorkedExamples) {
     SCOPED_TRACE(c.language);
     auto voice = makeVoice(c.language, c.phonemes, c.lexicon);
     PhoneList phones;
-    voice->speak(phones, c.text, 130, 40, 1.0);
+    voice->speak(phones, c.text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(written(phones), c.expected);
   }
 }
@@ -159,7 +154,7 @@ TEST(LanguageModels, MarksDurationsAndTargets) {
     SCOPED_TRACE(std::string(c.language) + " [" + c.tokens + "]");
     auto voice = makeVoice(c.language, kEdgePhonemes);
     PhoneList phones = phonesOf(c.tokens);
-    voice->applyProsody(phones, 130, 40, 1.0);
+    voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(written(phones), c.expected);
   }
 }
@@ -192,7 +187,7 @@ TEST(LanguageModels, CarriedLengtheningStaysWithinOneUnit) {
     auto voice = makeVoice(c.language, kEdgePhonemes);
     PhoneList phones = phonesOf("a p");
     phones.front().marks = c.marks;
-    voice->prosody(phones, 130, 40, 1.0);
+    voice->prosody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(phones.back().duration, c.consonant);
   }
 }
@@ -204,9 +199,32 @@ TEST(LanguageModels, ForeignMarksAreIgnored) {
     auto voice = makeVoice(language, kEdgePhonemes);
     PhoneList phones = phonesOf("p");
     phones.front().marks = "=x";
-    voice->prosody(phones, 130, 40, 1.0);
+    voice->prosody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(phones.front().pitch.size(), 1u) << language;
     EXPECT_EQ(phones.front().duration, 50) << language;
+  }
+}
+
+// A tune mark on the last phone replaces the targets of '&' and '>' where the
+// model has that tune (American: a continuation rise, a question rise);
+// French and Arabic end every phrase with their fall.
+TEST(LanguageModels, TuneMarksChangeThePhraseEnd) {
+  const struct { const char* language; char mark; PitchPoint vowel; PitchPoint last; } kCases[] = {
+      {"American", ',', {60, 118}, {100, 130}},
+      {"American", '?', {40, 126}, {100, 162}},
+      {"American", 'x', {80, 98}, {100, 90}},
+      {"French", '?', {80, 98}, {100, 90}},
+      {"Arabic", ',', {80, 100}, {100, 70}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.mark);
+    auto voice = makeVoice(c.language, kExamplePhonemes);
+    PhoneList phones = phonesOf("b o t");
+    double factor = voice->segmentRules(phones);
+    phones.back().marks += c.mark;
+    voice->prosody(phones, 130, 40, factor);
+    EXPECT_EQ(std::next(phones.begin())->pitch.back(), c.vowel);
+    EXPECT_EQ(phones.back().pitch, std::vector<PitchPoint>{c.last});
   }
 }
 
@@ -245,9 +263,9 @@ TEST(LanguageModels, UnknownPhonemesAreFatal) {
     PhoneList phones = phonesOf(c.tokens);
     try {
       if (c.rulesFirst) {
-        voice->applyProsody(phones, 130, 40, 1.0);
+        voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
       } else {
-        voice->prosody(phones, 130, 40, 1.0);
+        voice->prosody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
       }
       ADD_FAILURE() << "no error";
     } catch (const FatalError& error) {

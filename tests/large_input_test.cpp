@@ -11,6 +11,7 @@
 #include "speak/lexicon.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
+#include "speak/speaker.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(LargeInput, WordsOf100000LettersInEveryDemoVoice) {
     SCOPED_TRACE(voice);
     std::unique_ptr<Speak> speak = initSpeak(voice);
     PhoneList phones;
-    speak->speak(phones, "say " + repeated("tab", 33334) + " again", 130.0, 40.0, 1.0);
+    speak->speak(phones, "say " + repeated("tab", 33334) + " again", kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_GT(phones.size(), 90000u);
   }
 }

@@ -5,7 +5,8 @@
 #include <map>
 #include <sstream>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "support.h"
 
 namespace {
 
@@ -15,15 +16,9 @@ std::unique_ptr<Letter2Phone> readModel(const std::string& text) {
 }
 
 // Phone names with their marks, separated by blanks.
-std::string written(const PhoneList& phones) {
+std::string namesAndMarks(const PhoneList& phones) {
   std::string text;
   for (const Phone& phone : phones) text += (text.empty() ? "" : " ") + phone.name + phone.marks;
-  return text;
-}
-
-std::string joined(const FeatureVector& features) {
-  std::string text;
-  for (const Symbol& s : features) text += (text.empty() ? "" : " ") + s.text();
   return text;
 }
 
@@ -145,7 +140,7 @@ TEST(Letter2PhoneConvert, FeaturesAndPhonesInBothDirections) {
     std::string_view tag = "noun";
     model->convert(phones, c.word, &tag);
     EXPECT_EQ(recorder.seen, c.seen);
-    EXPECT_EQ(written(phones), "#" + std::string(*c.phones ? " " : "") + c.phones);
+    EXPECT_EQ(namesAndMarks(phones), "#" + std::string(*c.phones ? " " : "") + c.phones);
   }
 }
 
@@ -159,11 +154,11 @@ TEST(Letter2PhoneConvert, ModelTreeDecides) {
     auto model = readModel(c.model);
     PhoneList phones{Phone("#")};
     model->convert(phones, "axe", nullptr);
-    EXPECT_EQ(written(phones), "# e k s ey1");
+    EXPECT_EQ(namesAndMarks(phones), "# e k s ey1");
     EXPECT_EQ(phones.back().name, "ey");
     EXPECT_EQ(joined(model->features), c.lastFeatures);
     model->convert(phones, "ax", nullptr);
-    EXPECT_EQ(written(phones), "# e k s ey1 e k s");
+    EXPECT_EQ(namesAndMarks(phones), "# e k s ey1 e k s");
 
     // No limit on the length of a word.
     PhoneList many;

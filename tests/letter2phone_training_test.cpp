@@ -8,23 +8,19 @@
 #include <sstream>
 
 #include "letter2phone/letter2phone.h"
+#include "letter2phone/train/align.h"
+#include "letter2phone/train/dictionary.h"
+#include "letter2phone/train/evaluate.h"
+#include "letter2phone/train/grow.h"
 #include "program_runner.h"
-#include "tools/train/align.h"
-#include "tools/train/dictionary.h"
-#include "tools/train/evaluate.h"
-#include "tools/train/grow.h"
+#include "speak/lexicon.h"
+#include "support.h"
 
 namespace {
 
 std::vector<DictionaryEntry> dictionary(const std::string& text) {
   std::istringstream in(text);
   return readDictionary(in).entries;
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
 }
 
 std::string converted(Letter2Phone& model, const std::string& word) {
@@ -84,6 +80,41 @@ TEST(Dictionary, ReadsInFileOrderAndHoldsOutEveryNth) {
   EXPECT_EQ(split.test[1].word, "20");
   EXPECT_EQ(split.train.size(), 23u);
   EXPECT_EQ(splitHoldout(many, 0).train.size(), 25u);
+}
+
+// Voice and trainer scan a lexicon file alike; where a word holds line feeds
+// (a line without a space before it), the voice can never find it, and the
+// trainer reads its lines as words of their own.
+TEST(Dictionary, ReadsEntriesAsTheVoiceScansThem) {
+  struct Case {
+    const char* text;
+    const char* voiceFinds;  // words the voice's lexicon finds, with pronunciations
+    const char* trainerReads;
+  };
+  const Case cases[] = {
+      {"a x\n\nb y", "a=x", "a=x b=y"},
+      {"c\nd x\n", "", "c= d=x"},
+      {" \t\n# header\n e f g\r\nh i", "e=f g\r h=i", "e=f,g h=i"},
+      {"j k\nl", "j=k l=", "j=k l="},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    Lexicon lexicon(in);
+    std::string found;
+    for (const char* word : {"a", "b", "c", "d", "e", "h", "j", "l"}) {
+      std::string pronunciation;
+      if (lexicon.find(word, pronunciation))
+        found += (found.empty() ? "" : " ") + std::string(word) + "=" + pronunciation;
+    }
+    EXPECT_EQ(found, c.voiceFinds) << c.text;
+    std::string read;
+    for (const DictionaryEntry& entry : dictionary(c.text)) {
+      std::string phones;
+      for (const std::string& phone : entry.phones) phones += (phones.empty() ? "" : ",") + phone;
+      read += (read.empty() ? "" : " ") + entry.word + "=" + phones;
+    }
+    EXPECT_EQ(read, c.trainerReads) << c.text;
+  }
 }
 
 // Trains on the entries and reads the written model back as a voice would.

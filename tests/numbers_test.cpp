@@ -1,6 +1,6 @@
 // The English number reader: digit strings to words, and voices that turn it
 // on, or do not, through an option line of their description.
-#include "speak/numbers.h"
+#include "languages/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,9 @@
 
 #include "program_runner.h"
 #include "speak/speak.h"
+#include "support.h"
 
 namespace {
-
-std::string joined(const std::vector<std::string_view>& words) {
-  std::string text;
-  for (std::string_view word : words) text += (text.empty() ? "" : " ") + std::string(word);
-  return text;
-}
 
 TEST(Numbers, DigitStringsToWords) {
   const struct { const char* digits; const char* words; } kCases[] = {

@@ -1,4 +1,5 @@
 #include "segments/phone.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string written(const PhoneList& list) {
-  std::ostringstream out;
-  out << list;
-  return out.str();
-}
 
 TEST(PhoneToken, TrailingOneBecomesStressMark) {
   const struct { const char* token; const char* name; const char* marks; } kCases[] = {

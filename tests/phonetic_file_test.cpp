@@ -4,8 +4,9 @@
 
 #include <sstream>
 
+#include "base/fatal.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "support.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ PhoneList readAll(const std::string& text) {
     phone = Phone();
   }
   return phones;
-}
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
 }
 
 TEST(PhoneReader, ReadsEverySpellingOfSegmentsAndMarkers) {

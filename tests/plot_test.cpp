@@ -12,8 +12,8 @@
 #include <regex>
 #include <sstream>
 
+#include "base/fatal.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
 
 namespace {
 

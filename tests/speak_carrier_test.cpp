@@ -46,11 +46,11 @@ struct CarrierRun {
 };
 
 CarrierRun runCarrier(const std::string& carrier, const std::string& input,
-               const std::string& command = "") {
+               const std::string& command = "", const std::string& voice = kVoice) {
   ScratchDir dir;
   std::string received = dir.file("received.txt");
   CarrierRun run;
-  run.result = runProgram(kBinary, {kVoice, dir.write("carrier.pho", carrier)},
+  run.result = runProgram(kBinary, {voice, dir.write("carrier.pho", carrier)},
                           {{"SPEAK_AMERICAN", command.empty() ? "cat >> " + received : command}},
                           input);
   run.received = readFile(received);
@@ -82,6 +82,23 @@ TEST(SpeakCarrier, FillsTheGapsOfEveryCycleFromAFreshCarrier) {
     EXPECT_EQ(run.received, c.received);
     EXPECT_EQ(run.result.err, c.received);
   }
+}
+
+// A voice with "phrasing english" phrases every field as speak_text phrases a
+// line, with the pitch and duration factor of the field's gap.
+TEST(SpeakCarrier, PhrasesFieldsWithTheirGapsProsody) {
+  CarrierRun run = runCarrier(kCarrier, "hello, boy\nhello, boy?\n", "",
+                              "tests/fixtures/phrasing_american/voice");
+  EXPECT_EQ(run.result.status, 0);
+  const std::string& sent = run.received;
+  size_t gap = sent.find("ae 105  \n");
+  ASSERT_NE(gap, std::string::npos);
+  std::string first = sent.substr(0, gap), second = sent.substr(gap);
+  // 130 40 1: a continuation rise to the base pitch, then a 200 ms pause.
+  EXPECT_NE(first.find("; Proso 1&>,\now 136.8 (20, 142) (60, 118) (100, 130)  \n_ 200  \n"), std::string::npos) << first;
+  // 120 30 2: twice the pause, and the question rises to 120 + 0.8 x 30 Hz.
+  EXPECT_NE(second.find("(100, 120)  \n_ 400  \n"), std::string::npos) << second;
+  EXPECT_NE(second.find("(40, 117) (100, 144)  \n"), std::string::npos) << second;
 }
 
 TEST(SpeakCarrier, SpeaksACarrierWithoutGapsOnce) {

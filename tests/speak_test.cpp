@@ -1,38 +1,21 @@
 // The language-independent front end: voice loading, phoneme table, lexicon,
 // base tokenizer and the text-to-segments pipeline.
 #include "speak/speak.h"
+#include "speak/speaker.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
+#include "base/fatal.h"
 #include "languages/languages.h"
 #include "program_runner.h"
-#include "speak/fatal.h"
+#include "support.h"
 
 namespace {
 
 // A converter model that only knows the letter "a".
-constexpr const char* kTinyModel = "T\n[ 1 _ a a ]\n";
-
-// The message of the fatal error `body` raises, or nullopt when none.
-template <typename Body>
-std::optional<std::string> fatalMessage(Body body) {
-  try {
-    body();
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.exitStatus(), 255);
-    return error.what();
-  }
-  return std::nullopt;
-}
-
-std::string written(const PhoneList& phones) {
-  std::ostringstream out;
-  out << phones;
-  return out.str();
-}
 
 // ---- Voice description ----
 
@@ -428,7 +411,7 @@ TEST(BaseTokenizer, SplitsWordsAndTags) {
 TEST(Pipeline, ProsodyGetsTheProductOfBothFactors) {
   auto voice = makeRecordingSpeak("");
   PhoneList phones;
-  voice->applyProsody(phones, 130, 40, 1.0);
+  voice->applyProsody(phones, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
   EXPECT_EQ(voice->calls, "rules(0) prosody(0, 130, 40, 0.75)");
   voice->calls.clear();
   voice->applyProsody(phones, 120, 30, 2.0);
@@ -441,7 +424,7 @@ TEST(Pipeline, TextWithoutWordsStillRunsBothPasses) {
     voice->calls.clear();
     PhoneList phones;
     appendPhones(phones, "a");
-    voice->speak(phones, text, 130, 40, 1.0);
+    voice->speak(phones, text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
     EXPECT_EQ(voice->calls, "rules(1) prosody(1, 130, 40, 0.75)") << text;
     EXPECT_EQ(phones.size(), 1u);
   }

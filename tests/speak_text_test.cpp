@@ -138,6 +138,7 @@ TEST(SpeakText, CommandsThatFailOrDoNotReadDoNotStopTheLoop) {
 // Whole utterances, byte for byte, for each language model and both
 // conversion directions (the French demo model converts right to left).
 // Dutch and Spanish voices use the American model: same data, same bytes.
+// The bundled Spanish voice reads UTF-8 text ("input utf-8").
 TEST(SpeakText, GoldenUtterances) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
@@ -145,6 +146,10 @@ TEST(SpeakText, GoldenUtterances) {
       {"tests/fixtures/spanish.voice", "SPEAK_AMERICAN", "american"},
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
       {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      // Phrased lines: a comma, questions, two sentences on a line, a
+      // parenthesis, dashes, function words alone, no punctuation at all.
+      {"tests/fixtures/phrasing_american/voice", "SPEAK_AMERICAN", "phrasing"},
+      {"voices/spanish/voice", "SPEAK_SPANISH", "spanish"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.voice);

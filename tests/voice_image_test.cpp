@@ -54,7 +54,8 @@ std::string novelLine() {
 
 TEST(VoiceImage, EveryBundledVoiceSpeaksTheSameFromItsImage) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
-      {"voices/american/voice", "SPEAK_AMERICAN", nullptr},
+      {"voices/american/voice", "SPEAK_AMERICAN", nullptr},  // a graphone model
+      {"voices/spanish/voice", "SPEAK_SPANISH", "spanish"},   // and an option line
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
       {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},

@@ -12,8 +12,10 @@
 #   phonemes        the phone set with durations from Klatt's (1979) table;
 #   voice           the voice description (a sixth line and beyond is kept);
 #   LICENSE.cmudict the dictionary's licence, shipped with the data;
-#   letter2phone    the model trained on the lexicon by letter2phone_train
-#                   (left as it is with --skip-training).
+#   letter2phone    the graphone model trained on the lexicon by
+#                   letter2phone_train --kind graphone (left as it is with
+#                   --skip-training); it scores better than a tree and loads
+#                   as fast (see the README).
 # Every dictionary entry is either written or counted under a skip reason;
 # the script prints the counts and fails if they do not add up, or if the
 # lexicon or the model uses a phone the phoneme table lacks.
@@ -242,10 +244,17 @@ check_phones() {
       for (i = 2; i <= NF; i++) check($i, FILENAME " line " FNR)
       next
     }
-    # The model: after the comments and the attribute line, a tree of
-    # "[ feature default (value label-or-tree)... ]"; labels join phones by +.
+    # The model: after the comments either a graphone model, whose
+    # graphone lines "letter label" follow its "graphones" line, or an
+    # attribute line and a tree of "[ feature default (value label-or-tree)...
+    # ]". Labels join phones by +.
     /^##/ && !attributes { next }
-    !attributes { attributes = 1; next }
+    !attributes { attributes = 1; graphone = $1 == "graphone"; next }
+    graphone {
+      if ($1 == "graphones") { left = $2; next }
+      if (left > 0) { --left; n = split($2, parts, "+"); for (k = 1; k <= n; k++) check(parts[k], FILENAME " line " FNR) }
+      next
+    }
     {
       for (i = 1; i <= NF; i++) {
         w = $i
@@ -277,7 +286,7 @@ write_description() {
 train_model() {
   cmake --workflow --preset release >/dev/null || die "the release build failed"
   [ -x "$TRAINER" ] || die "$TRAINER is missing: this build has no letter2phone_train target"
-  "$TRAINER" --phonemes "$VOICE/phonemes" "$VOICE/lexicon" "$VOICE/letter2phone" ||
+  "$TRAINER" --kind graphone --phonemes "$VOICE/phonemes" "$VOICE/lexicon" "$VOICE/letter2phone" ||
     die "training failed"
 }
 

@@ -17,14 +17,15 @@
 #include <iterator>
 #include <streambuf>
 
-#include "speak/fatal.h"
+#include "base/fatal.h"
+#include "base/scan.h"
 #include "tree/decision.h"
 #include "tree/node_pool.h"
 
 namespace {
 
 [[noreturn]] void failUnbalanced() {
-  fatal(-1, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
+  fatal(kExitFailure, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
 }
 
 // The stream buffer's get area, through the protected members every
@@ -68,7 +69,7 @@ class TreeText {
     const char* end = GetArea::end(buffer_);
     const char* stop = start;
     if (stop != end && (*stop == '-' || *stop == '+')) ++stop;
-    while (stop != end && *stop >= '0' && *stop <= '9') ++stop;
+    while (stop != end && isAsciiDigit(*stop)) ++stop;
     if (stop == end) return copiedNumber(c, value);
     GetArea::advance(buffer_, stop - start);
     return toInt(std::string_view(start, stop - start), value);
@@ -102,15 +103,8 @@ class TreeText {
  private:
   static constexpr int kEnd = std::char_traits<char>::eof();
   // White space as the stream sees it in the C locale, by table: most of a
-  // model file is indentation.
-  static bool isSpace(int c) {
-    static constexpr auto kSpace = [] {
-      std::array<bool, 256> table{};
-      for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
-      return table;
-    }();
-    return c >= 0 && kSpace[c];
-  }
+  // model file is indentation. `c` is a byte or kEnd.
+  static bool isSpace(int c) { return c >= 0 && kWhiteSpace[c]; }
 
   // Sign and digits to an int; false when there are no digits or the
   // value is out of range.
@@ -134,7 +128,7 @@ class TreeText {
       copy_ += static_cast<char>(c);
       c = next();
     }
-    for (; c >= '0' && c <= '9'; c = next()) copy_ += static_cast<char>(c);
+    for (; c != kEnd && isAsciiDigit(static_cast<char>(c)); c = next()) copy_ += static_cast<char>(c);
     return toInt(copy_, value);
   }
 
@@ -159,7 +153,7 @@ class TreeText {
 // Reads a switch's feature number and default label.
 void readSwitchHead(TreeText& in, SwitchDecision& node) {
   if (!in.number(node.feature) || node.feature == 0) {
-    fatal(-1, "SwitchDecision: Ooops, didn't read a feature\n");
+    fatal(kExitFailure, "SwitchDecision: Ooops, didn't read a feature\n");
   }
   std::string_view word;
   if (!in.word(word)) failUnbalanced();
@@ -223,7 +217,7 @@ SwitchDecision::SwitchDecision(std::istream& stream) : SwitchDecision() {
       continue;
     }
     if (open.size() == kMaxTreeDepth) {
-      fatal(-1, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
+      fatal(kExitFailure, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
     }
     auto* child = new SwitchDecision();
     cases.emplace_back(value, std::unique_ptr<Decision>(child));
@@ -297,7 +291,7 @@ void forEachSwitch(const Decision& tree,
 
 std::unique_ptr<SwitchDecision> readDecisionTree(std::istream& in) {
   TreeText text(in);
-  if (text.skipSpace() != '[') fatal(-1, "Decision tree: Ooops opening bracket\n");
+  if (text.skipSpace() != '[') fatal(kExitFailure, "Decision tree: Ooops opening bracket\n");
   text.next();
   return std::make_unique<SwitchDecision>(in);
 }

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "speak/fatal.h"
-#include "speak/stream_bytes.h"
+#include "base/fatal.h"
+#include "base/stream_bytes.h"
 
 namespace {
 

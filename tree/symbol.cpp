@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "base/packed_key.h"
 #include "tree/decision.h"
 
 namespace {
@@ -34,15 +35,6 @@ SymbolTable& symbolTable() {
 
 constexpr size_t kMaxCachedLength = 7;
 
-// Bytes 0-6 hold the text, byte 7 its length, so equal keys mean equal texts.
-uint64_t packedKey(std::string_view text) {
-  uint64_t key = static_cast<uint64_t>(text.size()) << 56;
-  for (size_t i = 0; i < text.size(); ++i) {
-    key |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-  }
-  return key;
-}
-
 struct CacheEntry {
   uint64_t key = 0;
   const std::string* text = nullptr;  // null: the entry is unused
@@ -52,7 +44,7 @@ constexpr int kCacheBits = 11;
 
 CacheEntry& cacheEntry(uint64_t key) {
   static std::array<CacheEntry, size_t{1} << kCacheBits> cache;
-  return cache[(key * 0x9E3779B97F4A7C15u) >> (64 - kCacheBits)];
+  return cache[(key * kHashMultiplier) >> (64 - kCacheBits)];
 }
 
 const std::string* tableEntry(std::string_view text) {

@@ -2,7 +2,8 @@
 //
 //   Header            fixed size, below
 //   sections          each at an offset that is a multiple of 8, in the
-//                     order of `Section`, padded with zero bytes
+//                     order of `Section`, padded with zero bytes; those of
+//                     the model kind the image does not hold are empty
 //
 // All numbers are in the writing machine's byte order and sizes; `byteOrder`
 // holds kByteOrder as written, so an image from a machine of the other
@@ -20,7 +21,7 @@
 namespace voice_image {
 
 inline constexpr char kMagic[8] = {'S', 'P', 'K', 'V', 'O', 'I', 'C', 'E'};
-inline constexpr uint32_t kFormatVersion = 1;
+inline constexpr uint32_t kFormatVersion = 2;
 inline constexpr uint32_t kByteOrder = 0x01020304;
 
 enum Section : uint32_t {
@@ -32,7 +33,24 @@ enum Section : uint32_t {
   kSymbolSpans,   // SymbolSpan: where each symbol lies in kSymbolText
   kSwitches,      // FlatTree::Switch
   kCases,         // FlatTree::Case
+  // A graphone model's arrays (GraphoneArrays), each as its element type.
+  kGraphoneLetter,
+  kGraphoneLabelBegin,
+  kGraphoneLabels,
+  kGraphoneStresses,
+  kGraphoneFirstVowel,
+  kGraphoneLetterBegin,
+  kGraphoneToken,
+  kGraphoneLogProb,
+  kGraphoneBackoff,
+  kGraphoneSuffix,
+  kGraphoneChildBegin,
   kSectionCount
+};
+
+enum ModelKind : uint32_t {
+  kTreeModel,      // kSymbolText to kCases, with the attribute counts
+  kGraphoneModel,  // kGraphoneLetter to kGraphoneChildBegin
 };
 
 struct SectionPlace {
@@ -59,13 +77,16 @@ struct Header {
   Stamp stamps[3];     // phoneme table, lexicon, letter-to-phone model
   SectionPlace sections[kSectionCount];
   uint64_t lexiconEntries;
-  // The model's attribute counts, as its attribute line gave them.
+  uint32_t modelKind;  // ModelKind: which sections hold the model
+  // A tree model's attribute counts, as its attribute line gave them.
   int32_t extraCount;
   int32_t leftCount;
   int32_t rightCount;
   int32_t feedbackCount;
   uint32_t rightToLeft;  // 1: the model converts right to left (P feedback)
-  uint32_t reserved;
+  // A graphone model's order and first node of its highest order.
+  int32_t graphoneOrder;
+  uint32_t graphoneFirstTopNode;
 };
 
 // The stamp of the regular file at `path`; nullopt when there is none.

@@ -4,7 +4,8 @@
 // older data files is turned down without mapping it. A matching image is
 // mapped read-only with its pages loaded in one call, the checksum is
 // checked over all of it, and then every section is bounds-checked and the
-// tree is checked node by node before any part is built on it. Anything
+// model is checked node by node (a tree's switches and cases, a graphone
+// model's n-grams) before any part is built on it. Anything
 // that does not hold gives "no image", never an error: the caller then
 // reads the data files.
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <streambuf>
 
 #include "languages/languages.h"
+#include "letter2phone/graphone.h"
 #include "voice_image/image_format.h"
 
 using namespace voice_image;
@@ -155,6 +157,25 @@ std::unique_ptr<Letter2Phone> readModel(const Header& header, const Sections& se
                                           header.rightCount, header.feedbackCount);
 }
 
+std::unique_ptr<Letter2Phone> readGraphones(const Header& header, const Sections& sections,
+                                            const std::shared_ptr<const void>& storage) {
+  GraphoneArrays arrays;
+  arrays.order = header.graphoneOrder;
+  arrays.letter = sections.array<unsigned char>(kGraphoneLetter);
+  arrays.labelBegin = sections.array<uint32_t>(kGraphoneLabelBegin);
+  arrays.labels = sections.text(kGraphoneLabels);
+  arrays.stresses = sections.array<uint8_t>(kGraphoneStresses);
+  arrays.firstVowel = sections.array<uint8_t>(kGraphoneFirstVowel);
+  arrays.letterBegin = sections.array<uint32_t>(kGraphoneLetterBegin);
+  arrays.token = sections.array<int32_t>(kGraphoneToken);
+  arrays.logProb = sections.array<float>(kGraphoneLogProb);
+  arrays.backoff = sections.array<float>(kGraphoneBackoff);
+  arrays.suffix = sections.array<uint32_t>(kGraphoneSuffix);
+  arrays.childBegin = sections.array<uint32_t>(kGraphoneChildBegin);
+  arrays.firstTopNode = header.graphoneFirstTopNode;
+  return Letter2PhoneGraphone::view(arrays, storage);  // null unless sound
+}
+
 }  // namespace
 
 namespace voice_image {
@@ -183,7 +204,11 @@ std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
   VoiceData data;
   data.lexicon = Lexicon::view(sections.text(kLexiconText), sections.array<uint32_t>(kLexiconSlots),
                                header.lexiconEntries, storage);
-  data.letterToPhone = readModel(header, sections, storage);
+  switch (header.modelKind) {
+    case kTreeModel: data.letterToPhone = readModel(header, sections, storage); break;
+    case kGraphoneModel: data.letterToPhone = readGraphones(header, sections, storage); break;
+    default: return std::nullopt;
+  }
   if (!data.lexicon || !data.letterToPhone) return std::nullopt;
   MemoryBuffer phonemes(sections.text(kPhonemeText));
   std::istream in(&phonemes);

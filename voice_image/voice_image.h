@@ -3,8 +3,9 @@
 // every start.
 //
 // An image holds the phoneme table's text, the lexicon's text with its hash
-// index, and the letter-to-phone model's attributes with its tree as flat
-// arrays (tree/flat_tree.h), in the byte order and layout of the machine
+// index, and the letter-to-phone model as flat arrays: a tree model's
+// attributes and tree (tree/flat_tree.h), or a graphone model's n-gram
+// arrays (letter2phone/graphone.h), in the byte order and layout of the machine
 // that wrote it. Its header records a format version, that byte order, its
 // own size, a checksum of everything after the checksum, and for each data
 // file the size, the modification time (whole seconds, which survive

@@ -13,8 +13,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "speak/fatal.h"
-#include "speak/stream_bytes.h"
+#include "base/fatal.h"
+#include "base/stream_bytes.h"
+#include "letter2phone/graphone.h"
 #include "voice_image/image_format.h"
 
 using namespace voice_image;
@@ -36,6 +37,9 @@ class ImageBuilder {
   // The image with its header and checksum in place.
   std::string finish() {
     image_.resize((image_.size() + 7) / 8 * 8, '\0');
+    // A section not added (of the other model kind) is empty, at the end.
+    for (SectionPlace& place : header.sections)
+      if (place.offset == 0) place = {image_.size(), 0};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kFormatVersion;
     header.byteOrder = kByteOrder;
@@ -59,18 +63,39 @@ void addTree(ImageBuilder& image, const FlatTree& tree) {
     spans.push_back({static_cast<uint32_t>(text.size()), static_cast<uint32_t>(symbol.text().size())});
     text += symbol.text();
   }
-  if (text.size() >= UINT32_MAX) fatal(-1, "Voice image: the model's words are too long\n");
+  if (text.size() >= UINT32_MAX) fatal(kExitFailure, "Voice image: the model's words are too long\n");
   image.add(kSymbolText, text);
   image.add(kSymbolSpans, spans.data(), spans.size() * sizeof(SymbolSpan));
   image.add(kSwitches, tree.switches().data(), tree.switches().size_bytes());
   image.add(kCases, tree.cases().data(), tree.cases().size_bytes());
 }
 
+template <typename T>
+void addArray(ImageBuilder& image, Section section, std::span<const T> array) {
+  image.add(section, array.data(), array.size_bytes());
+}
+
+void addGraphones(ImageBuilder& image, const GraphoneArrays& model) {
+  image.header.graphoneOrder = model.order;
+  image.header.graphoneFirstTopNode = model.firstTopNode;
+  addArray(image, kGraphoneLetter, model.letter);
+  addArray(image, kGraphoneLabelBegin, model.labelBegin);
+  image.add(kGraphoneLabels, model.labels);
+  addArray(image, kGraphoneStresses, model.stresses);
+  addArray(image, kGraphoneFirstVowel, model.firstVowel);
+  addArray(image, kGraphoneLetterBegin, model.letterBegin);
+  addArray(image, kGraphoneToken, model.token);
+  addArray(image, kGraphoneLogProb, model.logProb);
+  addArray(image, kGraphoneBackoff, model.backoff);
+  addArray(image, kGraphoneSuffix, model.suffix);
+  addArray(image, kGraphoneChildBegin, model.childBegin);
+}
+
 // Writes `bytes` to a new file beside `path` and renames it to `path`.
 void replaceFile(const std::string& path, const std::string& bytes) {
   std::string temporary = path + ".XXXXXX";
   int fd = mkstemp(temporary.data());
-  if (fd < 0) fatal(-1, "Cannot write voice image %s\n", path.c_str());
+  if (fd < 0) fatal(kExitFailure, "Cannot write voice image %s\n", path.c_str());
   mode_t mask = umask(0);
   umask(mask);
   bool written = fchmod(fd, 0666 & ~mask) == 0;
@@ -82,7 +107,7 @@ void replaceFile(const std::string& path, const std::string& bytes) {
   written = close(fd) == 0 && written;
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     unlink(temporary.c_str());
-    fatal(-1, "Cannot write voice image %s\n", path.c_str());
+    fatal(kExitFailure, "Cannot write voice image %s\n", path.c_str());
   }
 }
 
@@ -115,7 +140,9 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
                              const Letter2Phone& letterToPhone,
                              const std::array<DataFileStamp, 3>& stamps) {
   const auto* tree = dynamic_cast<const FlatTree*>(letterToPhone.tree.get());
-  if (tree == nullptr) fatal(-1, "Voice image: the letter-to-phone tree was not read from a model\n");
+  const auto* graphones = dynamic_cast<const Letter2PhoneGraphone*>(&letterToPhone);
+  if (tree == nullptr && graphones == nullptr)
+    fatal(kExitFailure, "Voice image: the letter-to-phone model was not read from a model file\n");
   ImageBuilder image;
   Header& header = image.header;
   std::string names;
@@ -134,7 +161,13 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
   image.add(kFileNames, names);
   image.add(kLexiconText, lexicon.text());
   image.add(kLexiconSlots, lexicon.slots().data(), lexicon.slots().size_bytes());
-  addTree(image, *tree);
+  if (graphones) {
+    header.modelKind = kGraphoneModel;
+    addGraphones(image, graphones->model());
+  } else {
+    header.modelKind = kTreeModel;
+    addTree(image, *tree);
+  }
   return image.finish();
 }
 
@@ -146,7 +179,7 @@ void compileVoiceImage(const std::string& descriptionPath, const std::string& im
   for (size_t i = 0; i < files.size(); ++i) {
     std::optional<DataFileStamp> stamp = stampOf(files[i]);
     if (stamp) data[i].open(files[i], std::ios::binary);
-    if (!stamp || !data[i].is_open()) fatal(-1, "Speak initialization fails: %s\n", files[i].c_str());
+    if (!stamp || !data[i].is_open()) fatal(kExitFailure, "Speak initialization fails: %s\n", files[i].c_str());
     before[i] = *stamp;
   }
   // The phoneme table is stored as its text and read again from it.
@@ -158,7 +191,7 @@ void compileVoiceImage(const std::string& descriptionPath, const std::string& im
   for (size_t i = 0; i < files.size(); ++i) {
     std::optional<DataFileStamp> after = stampOf(files[i]);
     if (!after || after->size != before[i].size || after->modified != before[i].modified) {
-      fatal(-1, "Voice data file changed while compiling: %s\n", files[i].c_str());
+      fatal(kExitFailure, "Voice data file changed while compiling: %s\n", files[i].c_str());
     }
   }
   replaceFile(imagePath, encodeVoiceImage(phonemes.text(), *voice->lexicon,

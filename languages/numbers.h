@@ -1,0 +1,30 @@
+// Reading runs of digits as English number words.
+//
+// `digitsToWords` picks one of three readings for a word of ASCII digits:
+// four-digit numbers from 1100 to 2099 read as years ("nineteen oh five",
+// "twenty ten"), except 2000 to 2009, which read as cardinals ("two thousand
+// five"); other numbers of at most fifteen digits without a leading zero read
+// as cardinals ("one hundred one"); leading zeros and longer runs read digit
+// by digit ("zero zero seven"). The words are views into a constant table and
+// are spelled as a lexicon spells them, so the caller looks each one up as if
+// it had been typed out.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "base/scan.h"
+
+// The number readers a voice description can turn on.
+enum class NumberReader { none, english };
+
+// True when `word` is not empty and holds only the digits 0 to 9. Looks at
+// the first byte before anything else, so most words cost one comparison.
+inline bool isDigitWord(std::string_view word) {
+  return !word.empty() && isAsciiDigit(word[0]) &&
+         std::all_of(word.begin() + 1, word.end(), isAsciiDigit);
+}
+
+// The English words that read `digits`; empty unless it is a digit word.
+std::vector<std::string_view> digitsToWords(std::string_view digits);

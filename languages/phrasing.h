@@ -1,0 +1,54 @@
+// Phrasing: a line spoken as intonation phrases, split at its punctuation.
+//
+// `splitPhrases` cuts a text at its phrase boundaries. It serves the line as
+// typed and the English normalizer's output alike, since the normalizer
+// leaves every boundary as a punctuation token with blanks around it:
+// , ; : . ! ? end a phrase only when white space or the end of the text
+// follows (closing quotes may come between), so "3.14", "45,000" and the
+// dots inside "a.m." do not; ( and ) always do; a dash does as " - ", as a
+// run of two or more hyphens, or as a UTF-8 en or em dash.
+//
+// `speakPhrases` speaks each phrase as the language model speaks an
+// utterance (start target, accents, last-vowel lengthening and fall, final
+// target), with three English rules on top: function words lose their
+// accents, a phrase that does not end its sentence ends on a continuation
+// rise, and a question ends rising unless a question word opens it. A
+// silence `_` stands between phrases, longer after a sentence than after a
+// comma.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "segments/phone.h"
+
+class Speak;
+
+// What follows a phrase, weakest first; of several boundaries in a row the
+// strongest counts.
+enum class Boundary {
+  none,      // the end of the text, without punctuation
+  comma,     // , ( ) a dash, an ellipsis
+  colon,     // ; :
+  stop,      // . !
+  question,  // ?
+};
+
+struct Phrase {
+  std::string_view text;  // what lies between two boundaries; may hold no word
+  Boundary end;
+};
+
+// Splits `text` (up to its first NUL byte) at its phrase boundaries, in
+// order; the boundary marks themselves belong to no phrase. The last phrase
+// ends with `Boundary::none` unless punctuation closes the text.
+std::vector<Phrase> splitPhrases(std::string_view text);
+
+// The silence in ms, before the caller's duration factor, that follows a
+// phrase ending at `end`.
+double pauseAfter(Boundary end);
+
+// Appends the segments of `text`, phrase by phrase, to `phones`: what
+// `Speak::speak` does for a voice with the option "phrasing english".
+void speakPhrases(Speak& voice, PhoneList& phones, std::string_view text, double basePitch,
+                  double pitchRange, double durationFactor);

@@ -1,0 +1,603 @@
+// Reading a graphone model and converting words with it (see graphone.h).
+#include "letter2phone/graphone.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <istream>
+#include <set>
+
+#include "base/fatal.h"
+
+namespace {
+
+constexpr int kMaxOrder = 20;
+constexpr uint32_t kUnreached = UINT32_MAX;
+
+[[noreturn]] __attribute__((format(printf, 2, 3))) void modelError(long line, const char* format,
+                                                                     ...) {
+  char message[300];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+  fatal(kExitFailure, "Letter-to-phone model, line %ld: %s\n", line, message);
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The rest of a stream, read in large blocks.
+std::string readRest(std::istream& in) {
+  std::string text;
+  // A file is read at once; a stream that cannot tell its size, in blocks.
+  std::streampos here = in.tellg();
+  if (here != std::streampos(-1) && in.seekg(0, std::ios::end)) {
+    std::streampos end = in.tellg();
+    in.seekg(here);
+    if (end != std::streampos(-1) && end >= here && in) {
+      text.resize(static_cast<size_t>(end - here));
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<size_t>(in.gcount()));
+      return text;
+    }
+  }
+  in.clear();
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    text.append(block, static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+// Walks the lines of the file's text, counting them for messages.
+class Lines {
+ public:
+  Lines(std::string text, long lineNumber) : text_(std::move(text)), line_(lineNumber) {}
+  bool next(std::string_view& line) {
+    if (!peek(at_, line)) return false;
+    ++line_;
+    return true;
+  }
+  // The line at `at`, which then moves past it: to look ahead.
+  bool peek(size_t& at, std::string_view& line) const {
+    if (at >= text_.size()) return false;
+    size_t end = text_.find('\n', at);
+    if (end == std::string::npos) end = text_.size();
+    line = std::string_view(text_).substr(at, end - at);
+    at = end + 1;
+    return true;
+  }
+  size_t position() const { return at_; }
+  long number() const { return line_; }
+
+ private:
+  std::string text_;
+  size_t at_ = 0;
+  long line_;
+};
+
+// Fields of one line, separated by blanks.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) : line_(line) {}
+  bool next(std::string_view& field) {
+    while (at_ < line_.size() && isBlank(line_[at_])) ++at_;
+    if (at_ >= line_.size()) return false;
+    size_t start = at_;
+    while (at_ < line_.size() && !isBlank(line_[at_])) ++at_;
+    field = line_.substr(start, at_ - start);
+    return true;
+  }
+  bool done() {
+    while (at_ < line_.size() && isBlank(line_[at_])) ++at_;
+    return at_ >= line_.size();
+  }
+  template <typename Number>
+  bool number(Number& value) {
+    std::string_view field;
+    if (!next(field)) return false;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return error == std::errc() && end == field.data() + field.size();
+  }
+
+ private:
+  std::string_view line_;
+  size_t at_ = 0;
+};
+
+// "WORD COUNT" with COUNT from 0 to `most`.
+size_t countLine(Lines& lines, const char* word, size_t most) {
+  std::string_view line;
+  if (!lines.next(line)) modelError(lines.number(), "the file ends before the \"%s\" line", word);
+  Fields fields(line);
+  std::string_view name;
+  long count = -1;
+  if (!fields.next(name) || name != word || !fields.number(count) || !fields.done() || count < 0 ||
+      static_cast<unsigned long>(count) > most)
+    modelError(lines.number(), "expected \"%s COUNT\" with COUNT from 0 to %zu, found \"%.*s\"", word,
+               most, static_cast<int>(std::min<size_t>(line.size(), 60)), line.data());
+  return static_cast<size_t>(count);
+}
+
+// The phones of a label, "_" being none.
+std::vector<std::string_view> labelParts(std::string_view label) {
+  std::vector<std::string_view> parts;
+  if (label == "_") return parts;
+  while (true) {
+    size_t plus = label.find('+');
+    parts.push_back(label.substr(0, plus));
+    if (plus == std::string_view::npos) return parts;
+    label.remove_prefix(plus + 1);
+  }
+}
+
+std::string_view baseName(std::string_view phone) {
+  return phone.size() > 1 && phone.back() == '1' ? phone.substr(0, phone.size() - 1) : phone;
+}
+
+void readGraphones(Lines& lines, GraphoneModel& model) {
+  size_t count = countLine(lines, "graphones", 1000000);
+  model.letter.assign(1, 0);
+  model.labelBegin.assign(2, 0);  // the boundary's empty label
+  std::vector<std::string> labelTexts(1);
+  std::set<std::string_view> stressable;
+  for (size_t g = 1; g <= count; ++g) {
+    std::string_view line, letter, label;
+    if (!lines.next(line))
+      modelError(lines.number(), "the file ends after %zu of the %zu graphones", g - 1, count);
+    Fields fields(line);
+    if (!fields.next(letter) || letter.size() != 1 || !fields.next(label) || !fields.done())
+      modelError(lines.number(), "a graphone is one letter, a blank and a label");
+    std::vector<std::string_view> parts = labelParts(label);
+    for (std::string_view part : parts) {
+      if (part.empty() || part == "1")
+        modelError(lines.number(), "the label %.*s names an empty phone",
+                   static_cast<int>(label.size()), label.data());
+      if (part.back() == '1') stressable.insert(baseName(part));
+    }
+    auto byte = static_cast<unsigned char>(letter[0]);
+    if (g > 1 && (byte < model.letter.back() ||
+                  (byte == model.letter.back() && label <= labelTexts.back())))
+      modelError(lines.number(), "graphones must be sorted by letter and label, without repeats");
+    model.letter.push_back(byte);
+    labelTexts.emplace_back(label);
+  }
+  // An optional line "vowels NAME..." names vowels that no label stresses.
+  size_t at = lines.position();
+  std::string_view line, word;
+  if (lines.peek(at, line) && Fields(line).next(word) && word == "vowels") {
+    lines.next(line);
+    Fields names(line);
+    names.next(word);
+    while (names.next(word)) stressable.insert(word);
+  }
+  model.stresses.assign(count + 1, 0);
+  model.firstVowel.assign(count + 1, 0);
+  for (size_t g = 1; g <= count; ++g) {
+    std::vector<std::string_view> parts = labelParts(labelTexts[g]);
+    for (size_t k = 0; k < parts.size(); ++k) {
+      if (parts[k].back() == '1') ++model.stresses[g];
+      if (stressable.count(baseName(parts[k])) && !model.firstVowel[g])
+        model.firstVowel[g] = static_cast<uint8_t>(k + 1);
+    }
+    if (labelTexts[g] != "_") model.labels += labelTexts[g];
+    model.labelBegin.push_back(static_cast<uint32_t>(model.labels.size()));
+  }
+  model.letterBegin.assign(257, 0);
+  for (size_t g = 1; g <= count; ++g) ++model.letterBegin[model.letter[g] + 1];
+  model.letterBegin[0] = 1;
+  for (int b = 0; b < 256; ++b) model.letterBegin[b + 1] += model.letterBegin[b];
+}
+
+// Number parsing for the n-gram lines, which are most of a model file: plain
+// digits, and decimals without exponent as the trainer writes them.
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+bool parseCount(const char*& p, const char* end, uint32_t& value) {
+  const char* start = p;
+  uint64_t v = 0;
+  while (p < end && isDigit(*p) && v <= UINT32_MAX) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
+  value = static_cast<uint32_t>(v);
+  return p != start && v <= UINT32_MAX;
+}
+
+bool parseDecimal(const char*& p, const char* end, float& value) {
+  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+  bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  for (; p < end && isDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (p < end && *p == '.')
+    for (++p; p < end && isDigit(*p); ++p, ++digits, ++decimals)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (digits == 0 || digits > 17) return false;
+  double v = static_cast<double>(mantissa) / kScale[decimals];
+  value = static_cast<float>(negative ? -v : v);
+  return true;
+}
+
+// After a number: at least one blank before the next field, or the end.
+bool fieldEnds(const char*& p, const char* end) {
+  if (p < end && !isBlank(*p)) return false;
+  while (p < end && isBlank(*p)) ++p;
+  return true;
+}
+
+// The depth of an n-gram line, 0 if it has none.
+uint32_t depthOf(std::string_view line) {
+  const char* p = line.data();
+  const char* end = p + line.size();
+  while (p < end && isBlank(*p)) ++p;
+  uint32_t depth = 0;
+  return parseCount(p, end, depth) ? depth : 0;
+}
+
+// Reads the n-grams straight into their places: a first pass over the lines
+// counts the n-grams of each order, which fixes where each order starts.
+void readNGrams(Lines& lines, GraphoneModel& model) {
+  const size_t count = countLine(lines, "ngrams", UINT32_MAX / 2);
+  const uint32_t order = static_cast<uint32_t>(model.order);
+  std::vector<uint32_t> offset(order + 2, 0);
+  {
+    size_t at = lines.position();
+    std::string_view line;
+    for (size_t n = 0; n < count && lines.peek(at, line); ++n) {
+      uint32_t depth = depthOf(line);
+      if (depth >= 1 && depth <= order) ++offset[depth + 1];
+    }
+  }
+  offset[1] = 1;
+  for (uint32_t d = 1; d <= order; ++d) offset[d + 1] += offset[d];
+  const size_t nodes = offset[order + 1];
+  model.token.assign(nodes, -1);
+  model.logProb.assign(nodes, 0);
+  model.backoff.assign(nodes, 0);
+  model.childBegin.assign(nodes + 1, 0);  // first child counts, then sums
+  std::vector<uint32_t> lineOf(nodes, 0);
+  std::vector<uint32_t> next(offset.begin(), offset.end() - 1);  // next place of each order
+  std::vector<uint32_t> lastParent(order + 1, UINT32_MAX);
+  uint32_t depth = 0;  // of the latest n-gram
+  for (size_t n = 0; n < count; ++n) {
+    std::string_view text;
+    if (!lines.next(text))
+      modelError(lines.number(), "the file ends after %zu of the %zu n-grams", n, count);
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && isBlank(*p)) ++p;
+    uint32_t d = 0, token = 0;
+    float logProb = 0, backoff = 0;
+    if (!parseCount(p, end, d) || !fieldEnds(p, end) || !parseCount(p, end, token) ||
+        !fieldEnds(p, end))
+      modelError(lines.number(), "an n-gram line is a depth, a graphone number and a log10 probability");
+    if (!parseDecimal(p, end, logProb) || !fieldEnds(p, end) || !(logProb <= 0 && logProb >= -99))
+      modelError(lines.number(), "bad probability: a log10 probability is a decimal from -99 to 0");
+    if (p < end && (!parseDecimal(p, end, backoff) || !fieldEnds(p, end) || !(backoff >= -99 && backoff <= 99)))
+      modelError(lines.number(), "bad probability: a log10 backoff weight is a decimal from -99 to 99");
+    if (p < end) modelError(lines.number(), "an n-gram line ends after its backoff weight");
+    if (d < 1 || d > order || d > depth + 1)
+      modelError(lines.number(), "n-gram depth %u after depth %u in a model of order %u", d, depth, order);
+    if (token > model.graphoneCount())
+      modelError(lines.number(), "graphone %u is not 0 to %zu", token, model.graphoneCount());
+    const uint32_t parent = d == 1 ? 0 : next[d - 1] - 1;
+    const uint32_t at = next[d]++;
+    if (at >= offset[d + 1]) modelError(lines.number(), "the n-grams are miscounted");  // cannot happen
+    if (lastParent[d] == parent && model.token[at - 1] >= static_cast<int32_t>(token))
+      modelError(lines.number(), "the n-grams after one history must come in increasing graphone order");
+    lastParent[d] = parent;
+    model.token[at] = static_cast<int32_t>(token);
+    model.logProb[at] = logProb;
+    model.backoff[at] = backoff;
+    lineOf[at] = static_cast<uint32_t>(lines.number());
+    ++model.childBegin[parent + 1];
+    depth = d;
+  }
+  // Children are contiguous and come in the order of their parents, so each
+  // node's first child follows the previous node's last.
+  model.childBegin[0] = 1;
+  for (size_t k = 0; k < nodes; ++k) model.childBegin[k + 1] += model.childBegin[k];
+  // Each n-gram's suffix is its parent's suffix followed by its graphone;
+  // the children of one parent share the parent's suffix and come in
+  // increasing order, so each search starts where the previous one ended.
+  model.suffix.assign(nodes, 0);
+  for (uint32_t parent = offset[1]; parent < nodes; ++parent) {
+    const int32_t* found = model.token.data() + model.childBegin[model.suffix[parent]];
+    const int32_t* last = model.token.data() + model.childBegin[model.suffix[parent] + 1];
+    for (uint32_t child = model.childBegin[parent]; child < model.childBegin[parent + 1]; ++child) {
+      found = std::lower_bound(found, last, model.token[child]);
+      if (found == last || *found != model.token[child])
+        modelError(lineOf[child], "the n-gram's shorter suffix is not in the model");
+      model.suffix[child] = static_cast<uint32_t>(found - model.token.data());
+    }
+  }
+  model.firstTopNode = offset[order];
+}
+
+}  // namespace
+
+bool isGraphoneKindLine(std::string_view line) {
+  size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return false;
+  line.remove_prefix(start);
+  return line.substr(0, 8) == "graphone" && (line.size() == 8 || isBlank(line[8]));
+}
+
+GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, long lineNumber) {
+  GraphoneModel model;
+  Fields kind(kindLine);
+  std::string_view word;
+  if (!kind.next(word) || !kind.number(model.order) || !kind.done() || model.order < 1 ||
+      model.order > kMaxOrder)
+    modelError(lineNumber, "expected \"graphone ORDER\" with ORDER from 1 to %d", kMaxOrder);
+  Lines lines(readRest(in), lineNumber);
+  readGraphones(lines, model);
+  readNGrams(lines, model);
+  std::string_view line;
+  while (lines.next(line)) {
+    Fields rest(line);
+    if (!rest.done()) modelError(lines.number(), "text after the last n-gram");
+  }
+  return model;
+}
+
+// ---------------------------------------------------------------------------
+// Decoding
+
+namespace {
+
+// How far a hypothesis is along the rule of one primary stress.
+enum StressState : uint8_t {
+  kNoVowel,       // no vowel yet: a word may end so
+  kUnstressed,    // vowels, none stressed: may not end so
+  kStressed,      // exactly one primary stress
+  kOverstressed,  // more than one: kept only as a last resort
+};
+
+// A broken stress rule costs this much (log10): any hypothesis that keeps
+// the rule wins over one that breaks it.
+constexpr double kRulePenalty = 1000;
+// Candidates this much (log10) below the best one of a letter are dropped.
+constexpr double kScoreMargin = 5;
+
+uint8_t nextStress(uint8_t state, int stresses, bool vowel) {
+  if (stresses > 0)
+    return stresses > 1 || state == kStressed || state == kOverstressed ? kOverstressed : kStressed;
+  if (state == kNoVowel && vowel) return kUnstressed;
+  return state;
+}
+
+}  // namespace
+
+GraphoneArrays arraysOf(const GraphoneModel& model) {
+  return {model.order,      model.letter,   model.labelBegin, model.labels,
+          model.stresses,   model.firstVowel, model.letterBegin, model.token,
+          model.logProb,    model.backoff,  model.suffix,     model.childBegin,
+          model.firstTopNode};
+}
+
+namespace {
+
+bool nonDecreasing(std::span<const uint32_t> values) {
+  return std::is_sorted(values.begin(), values.end());
+}
+
+}  // namespace
+
+bool GraphoneArrays::sound() const {
+  if (order < 1 || order > kMaxOrder || letter.empty()) return false;
+  const size_t graphones = graphoneCount();
+  if (labelBegin.size() != graphones + 2 || stresses.size() != graphones + 1 ||
+      firstVowel.size() != graphones + 1 || letterBegin.size() != 257)
+    return false;
+  if (labelBegin[0] != 0 || !nonDecreasing(labelBegin) || labelBegin.back() != labels.size())
+    return false;
+  // Letters' graphones are 1..G: the boundary is never one of them.
+  if (letterBegin[0] < 1 || !nonDecreasing(letterBegin) || letterBegin.back() > graphones + 1)
+    return false;
+  const size_t nodes = nodeCount();
+  if (nodes == 0 || logProb.size() != nodes || backoff.size() != nodes ||
+      suffix.size() != nodes || childBegin.size() != nodes + 1 || firstTopNode > nodes)
+    return false;
+  // The root is no one's child, and children lie within the nodes.
+  if (childBegin[0] < 1 || !nonDecreasing(childBegin) || childBegin.back() > nodes) return false;
+  for (size_t node = 0; node < nodes; ++node) {
+    for (uint32_t child = childBegin[node]; child < childBegin[node + 1]; ++child) {
+      if (token[child] < 0 || static_cast<size_t>(token[child]) > graphones) return false;
+      if (child > childBegin[node] && token[child - 1] >= token[child]) return false;
+    }
+    if (node > 0 && suffix[node] >= node) return false;
+    if (!(logProb[node] >= -99 && logProb[node] <= 0) ||
+        !(backoff[node] >= -99 && backoff[node] <= 99))
+      return false;
+  }
+  return true;
+}
+
+Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel model)
+    : Letter2PhoneGraphone(std::move(model), nullptr, nullptr) {}
+
+std::unique_ptr<Letter2PhoneGraphone> Letter2PhoneGraphone::view(
+    const GraphoneArrays& arrays, std::shared_ptr<const void> storage) {
+  if (!arrays.sound()) return nullptr;
+  return std::unique_ptr<Letter2PhoneGraphone>(
+      new Letter2PhoneGraphone(GraphoneModel(), std::move(storage), &arrays));
+}
+
+// The views are taken of `owned_` once it is in place (a short label text
+// lives inside the string itself and would not survive a move).
+Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel owned,
+                                           std::shared_ptr<const void> storage,
+                                           const GraphoneArrays* arrays)
+    : owned_(std::move(owned)),
+      storage_(std::move(storage)),
+      model_(arrays ? *arrays : arraysOf(owned_)) {
+  const int32_t* first = model_.token.data() + model_.childBegin[0];
+  const int32_t* last = model_.token.data() + model_.childBegin[1];
+  const int32_t* boundary = std::lower_bound(first, last, 0);
+  if (boundary != last && *boundary == 0)
+    startNode_ = static_cast<uint32_t>(boundary - model_.token.data());
+  size_t widest = 1;
+  for (int b = 0; b < 256; ++b)
+    widest = std::max<size_t>(widest, model_.letterBegin[b + 1] - model_.letterBegin[b]);
+  stepScore_.resize(widest);
+  stepNode_.resize(widest);
+  size_t most = kBeamWidth * widest;
+  size_t slots = 64;
+  while (slots < 2 * most) slots *= 2;
+  slotStamp_.assign(slots, 0);
+  slotCandidate_.assign(slots, 0);
+  beam_.reserve(kBeamWidth);
+  candidates_.reserve(most);
+}
+
+void Letter2PhoneGraphone::scoreNext(uint32_t history, uint32_t first, uint32_t last) {
+  const size_t width = last - first;
+  std::fill(stepNode_.begin(), stepNode_.begin() + width, kUnreached);
+  size_t remaining = width;
+  double backedOff = 0;
+  const GraphoneArrays& m = model_;
+  for (uint32_t node = history;; node = m.suffix[node]) {
+    const int32_t* begin = m.token.data() + m.childBegin[node];
+    const int32_t* end = m.token.data() + m.childBegin[node + 1];
+    for (const int32_t* child = std::lower_bound(begin, end, static_cast<int32_t>(first));
+         child != end && *child < static_cast<int32_t>(last); ++child) {
+      size_t k = static_cast<size_t>(*child) - first;
+      if (stepNode_[k] != kUnreached) continue;
+      auto at = static_cast<uint32_t>(child - m.token.data());
+      stepScore_[k] = backedOff + m.logProb[at];
+      stepNode_[k] = at < m.firstTopNode ? at : m.suffix[at];
+      if (--remaining == 0) return;
+    }
+    if (node == 0) return;
+    backedOff += m.backoff[node];
+  }
+}
+
+namespace {
+
+template <typename Hypothesis>
+bool better(const Hypothesis& a, const Hypothesis& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.node != b.node) return a.node < b.node;
+  if (a.stress != b.stress) return a.stress < b.stress;
+  if (a.trace != b.trace) return a.trace < b.trace;
+  return a.graphone < b.graphone;
+}
+
+}  // namespace
+
+// Keeps the better of two candidates with the same history and stress
+// state: whatever follows scores them alike.
+void Letter2PhoneGraphone::addCandidate(const Hypothesis& candidate) {
+  const size_t mask = slotStamp_.size() - 1;
+  uint64_t key = uint64_t{candidate.node} * 4 + candidate.stress;
+  size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  for (; slotStamp_[slot] == stamp_; slot = (slot + 1) & mask) {
+    Hypothesis& held = candidates_[slotCandidate_[slot]];
+    if (held.node != candidate.node || held.stress != candidate.stress) continue;
+    if (better(candidate, held)) held = candidate;
+    return;
+  }
+  slotStamp_[slot] = stamp_;
+  slotCandidate_[slot] = static_cast<uint32_t>(candidates_.size());
+  candidates_.push_back(candidate);
+}
+
+void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
+  const GraphoneArrays& m = model_;
+  traces_.clear();
+  beam_.assign(1, {0, startNode_, kNoVowel, -1, 0});
+  for (unsigned char letter : piece) {
+    const uint32_t first = m.letterBegin[letter], last = m.letterBegin[letter + 1];
+    if (first == last) continue;
+    if (++stamp_ == 0) {
+      std::fill(slotStamp_.begin(), slotStamp_.end(), 0);
+      stamp_ = 1;
+    }
+    candidates_.clear();
+    // Best hypotheses first, so that the best candidate is found early and
+    // those far below it are not even considered.
+    std::sort(beam_.begin(), beam_.end(), better<Hypothesis>);
+    double floor = -HUGE_VAL;
+    for (const Hypothesis& from : beam_) {
+      if (from.score < floor) break;
+      scoreNext(from.node, first, last);
+      for (uint32_t g = first; g < last; ++g) {
+        size_t k = g - first;
+        if (stepNode_[k] == kUnreached) continue;
+        uint8_t stress = nextStress(from.stress, m.stresses[g], m.firstVowel[g] != 0);
+        double score = from.score + stepScore_[k];
+        if (stress == kOverstressed && from.stress != kOverstressed) score -= kRulePenalty;
+        if (score < floor) continue;
+        floor = std::max(floor, score - kScoreMargin);
+        addCandidate({score, stepNode_[k], stress, from.trace, static_cast<int32_t>(g)});
+      }
+    }
+    if (candidates_.empty()) continue;  // no graphone of the letter follows any history
+    if (candidates_.size() > kBeamWidth) {
+      std::nth_element(candidates_.begin(), candidates_.begin() + kBeamWidth, candidates_.end(),
+                       better<Hypothesis>);
+      candidates_.resize(kBeamWidth);
+    }
+    for (Hypothesis& kept : candidates_) {
+      traces_.push_back({kept.graphone, kept.trace});
+      kept.trace = static_cast<int32_t>(traces_.size() - 1);
+    }
+    beam_.swap(candidates_);
+  }
+  // The word boundary ends the word; a vowel without stress breaks the rule.
+  size_t best = 0;
+  double bestScore = 0;
+  for (size_t i = 0; i < beam_.size(); ++i) {
+    scoreNext(beam_[i].node, 0, 1);
+    double score = beam_[i].score + (stepNode_[0] == kUnreached ? 0 : stepScore_[0]);
+    if (beam_[i].stress == kUnstressed) score -= kRulePenalty;
+    if (i == 0 || score > bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  pieceStress_ = beam_[best].stress;
+  piece_.clear();
+  for (int32_t t = beam_[best].trace; t >= 0; t = traces_[t].previous)
+    piece_.push_back(traces_[t].graphone);
+  std::reverse(piece_.begin(), piece_.end());
+}
+
+const std::vector<int>& Letter2PhoneGraphone::decode(std::string_view word) {
+  result_.clear();
+  for (size_t at = 0; at < word.size(); at += kMaxPiece) {
+    decodePiece(word.substr(at, kMaxPiece));
+    result_.insert(result_.end(), piece_.begin(), piece_.end());
+  }
+  return result_;
+}
+
+// The phones of each piece's graphones. Should the search have found no
+// pronunciation that keeps the stress rule, the first vowel gets the stress
+// that is missing, or keeps the only one.
+void Letter2PhoneGraphone::convert(PhoneList& phones, std::string_view word,
+                                   const std::string_view*) {
+  for (size_t at = 0; at < word.size(); at += kMaxPiece) {
+    decodePiece(word.substr(at, kMaxPiece));
+    bool stressGiven = false;
+    for (int g : piece_) {
+      std::string_view label = model_.label(static_cast<size_t>(g));
+      for (int part = 1; !label.empty(); ++part) {
+        size_t plus = label.find('+');
+        Phone& phone = phones.emplace_back(label.substr(0, plus));
+        label.remove_prefix(plus == std::string_view::npos ? label.size() : plus + 1);
+        bool stressed = !phone.marks.empty();
+        if (pieceStress_ == kUnstressed && !stressGiven && model_.firstVowel[g] == part) {
+          phone.marks.push_back('1');
+          stressGiven = true;
+        } else if (pieceStress_ == kOverstressed && stressed) {
+          if (stressGiven) phone.marks.clear();
+          stressGiven = true;
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,167 @@
+// Phrasing: where a line splits into phrases, and what each phrase keeps
+// of the language model's treatment of an utterance.
+#include "languages/phrasing.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "demo_voice.h"
+#include "languages/english_words.h"
+
+namespace {
+
+// The phrases as "[text]" followed by the boundary: '_' none, ',' comma,
+// ';' colon, '.' stop, '?' question.
+std::string piecesOf(std::string_view text) {
+  std::string out;
+  for (const Phrase& phrase : splitPhrases(text)) {
+    out += "[" + std::string(phrase.text) + "]" + "_,;.?"[static_cast<int>(phrase.end)];
+  }
+  return out;
+}
+
+TEST(SplitPhrases, RawAndNormalizedText) {
+  using namespace std::string_literals;
+  const struct { std::string text; const char* pieces; } kCases[] = {
+      {"Hello, world.", "[Hello],[ world].[]_"},
+      {"no punctuation at all", "[no punctuation at all]_"},
+      // The normalizer's output: every boundary a token between blanks.
+      {"hello , world . is it ?", "[hello ],[ world ].[ is it ]?[]_"},
+      {"a ; b : c ( d ) e !", "[a ];[ b ];[ c ],[ d ],[ e ].[]_"},
+      // Without white space after it, punctuation is part of a word.
+      {"It costs 3.14, not 45,000.", "[It costs 3.14],[ not 45,000].[]_"},
+      {"x,y and e.g.z", "[x,y and e.g.z]_"},
+      // Closing quotes and brackets may follow the mark; the strongest
+      // mark of a run counts, and an ellipsis is a comma.
+      {"\"Is it?\" he said.", "[\"Is it]?[ he said].[]_"},
+      {"end.) Next,\" she", "[end].[ Next],[ she]_"},
+      {"Really?! Wait... then", "[Really]?[ Wait],[ then]_"},
+      // Dashes: spaced hyphen, two or more hyphens, UTF-8 en and em dash;
+      // a hyphen inside a word is none.
+      {"a - b -- c---d \xE2\x80\x93 e\xE2\x80\x94" "f well-known", "[a ],[ b ],[ c],[d ],[ e],[f well-known]_"},
+      {"- item", "[],[ item]_"},
+      {"(aside) text", "[],[aside],[ text]_"},
+      {"a, b\0c, d"s, "[a],[ b]_"},
+      {"", "[]_"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(piecesOf(c.text), c.pieces);
+  }
+}
+
+TEST(SplitPhrases, SentencesPauseLongerThanCommas) {
+  EXPECT_GE(pauseAfter(Boundary::comma), 100);
+  EXPECT_LT(pauseAfter(Boundary::comma), pauseAfter(Boundary::colon));
+  EXPECT_LT(pauseAfter(Boundary::colon), pauseAfter(Boundary::stop));
+  EXPECT_EQ(pauseAfter(Boundary::stop), pauseAfter(Boundary::question));
+}
+
+std::unique_ptr<Speak> phrasedDemoVoice() {
+  std::unique_ptr<Speak> voice = loadDemoVoice();
+  VoiceOptions options;
+  options.englishPhrasing = true;
+  voice->setOptions(options);
+  return voice;
+}
+
+std::string spoken(Speak& voice, std::string_view text, double factor = 1) {
+  PhoneList phones;
+  voice.speak(phones, text, 130, 40, factor);
+  std::ostringstream out;
+  out << phones;
+  return out.str();
+}
+
+// Without inner punctuation and function words, a line is spoken as the
+// unphrased voice speaks it; a full stop at its end changes nothing.
+TEST(SpeakPhrases, PlainLinesAreSpokenAsBefore) {
+  std::unique_ptr<Speak> plain = loadDemoVoice();
+  std::unique_ptr<Speak> phrased = phrasedDemoVoice();
+  for (const char* text : {"hello world", "Say hello again.", "good boy!", "", " ,. ", "\"", "xyzzy"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(spoken(*phrased, text), spoken(*plain, text));
+    EXPECT_EQ(spoken(*phrased, text, 1.5), spoken(*plain, text, 1.5));
+  }
+}
+
+// Each phrase's last two pitch targets, and the silences between phrases.
+std::string phraseEnds(Speak& voice, std::string_view text, double factor = 1) {
+  PhoneList phones;
+  voice.speak(phones, text, 130, 40, factor);
+  std::string out;
+  std::vector<double> targets;
+  auto endPhrase = [&] {
+    size_t n = targets.size();
+    if (n >= 2) out += std::to_string(int(targets[n - 2])) + ">" + std::to_string(int(targets[n - 1]));
+    targets.clear();
+  };
+  for (const Phone& phone : phones) {
+    if (phone.name == "_") {
+      endPhrase();
+      out += " _" + std::to_string(int(phone.duration)) + " ";
+    }
+    for (const PitchPoint& point : phone.pitch) targets.push_back(point.frequency);
+  }
+  endPhrase();
+  return out;
+}
+
+TEST(SpeakPhrases, TunesAndPauses) {
+  std::unique_ptr<Speak> voice = phrasedDemoVoice();
+  const struct { const char* text; const char* ends; } kCases[] = {
+      {"hello world", "98>90"},                              // a statement falls
+      {"hello, world.", "118>130 _200 98>90"},               // a comma continues it
+      {"hello; world: yes", "118>130 _250 118>130 _250 98>90"},
+      {"is it good?", "126>162"},                            // yes/no: rises
+      {"and is it good?", "126>162"},
+      {"good boy?", "126>162"},                              // statement order: rises
+      {"what is it?", "98>90"},                              // wh-question: falls
+      {"say, what is it?", "118>130 _200 98>90"},
+      {"what? yes. hello!", "98>90 _400 98>90 _400 98>90"},
+      {"hello (good boy) world", "118>130 _200 118>130 _200 98>90"},
+      {"hello,", "118>130"},                                 // the line goes on
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(phraseEnds(*voice, c.text), c.ends);
+  }
+  // The caller's duration factor stretches the pauses too.
+  EXPECT_EQ(phraseEnds(*voice, "hello. world", 2), "98>90 _800 98>90");
+}
+
+// The stressed vowels of a phrase, by the accent mark.
+std::string accented(Speak& voice, std::string_view text) {
+  PhoneList phones;
+  voice.speak(phones, text, 130, 40, 1);
+  std::string out;
+  for (const Phone& phone : phones) {
+    if (phone.marks.find('1') != std::string::npos) out += phone.name + " ";
+  }
+  return out;
+}
+
+TEST(SpeakPhrases, FunctionWordsLoseTheirAccents) {
+  std::unique_ptr<Speak> voice = phrasedDemoVoice();
+  const struct { const char* text; const char* accents; } kCases[] = {
+      {"the boy is good", "oy uh "},         // "is" (ih1) loses its accent
+      {"I have it for the boy", "oy "},      // auxiliaries, pronouns, prepositions
+      {"are you", "uw "},                    // only function words: the last keeps it
+      {"are you, my boy", "uw oy "},         // so in every phrase of its own
+      {"can you say hello", "ey ow "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(accented(*voice, c.text), c.accents);
+  }
+  for (const char* word : {"the", "of", "is", "it's", "would", "and", "whom", "upon"}) {
+    EXPECT_TRUE(isFunctionWord(word)) << word;
+  }
+  for (const char* word : {"whale", "not", "up", "don't", "what", "there", "mine"}) {
+    EXPECT_FALSE(isFunctionWord(word)) << word;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The bundled Spanish voice as users get it: typed UTF-8 text, in any case,
+// comes out with the transcriber's phones and stress; every phone of its
+// lexicon and every label of its model is in its phoneme table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bundled_voice.h"
+
+namespace {
+
+TEST(SpanishVoice, SpeaksTypedUtf8Text) {
+  std::unique_ptr<Speak> speak = bundledVoice("spanish");
+  ASSERT_TRUE(speak->options().utf8Input);
+  const std::string sentence =
+      "e l b e l o1 T m u r T j e1 l a g o i n d u1 k o m i1 a f e l i1 T "
+      "k a r d i1 L o i k i1 w i";
+  EXPECT_EQ(spokenPhones(*speak, "El veloz murciélago hindú comía feliz cardillo y kiwi."),
+            sentence);
+  EXPECT_EQ(spokenPhones(*speak, "EL VELOZ MURCIÉLAGO HINDÚ COMÍA FELIZ CARDILLO Y KIWI"),
+            sentence);
+  // The inverted marks separate words like the others.
+  EXPECT_EQ(spokenPhones(*speak, "¿Qué?¡Año!"), "k e1 a1 J o");
+  // A word the list lacks (a plural) is converted by the model.
+  EXPECT_EQ(spokenPhones(*speak, "niños"), "n i1 J o s");
+}
+
+TEST(SpanishVoice, LexiconPhonesAreAllInThePhonemeTable) {
+  std::unique_ptr<Speak> speak = bundledVoice("spanish");
+  std::ifstream lexicon(SPEAK_SOURCE_DIR "/voices/spanish/lexicon");
+  int entries = 0;
+  for (std::string line; std::getline(lexicon, line);) {
+    if (line.starts_with("#")) continue;
+    ++entries;
+    std::istringstream fields(line);
+    std::string word, phone;
+    fields >> word;
+    while (fields >> phone) {
+      if (phone.size() > 1 && phone.back() == '1') phone.pop_back();
+      ASSERT_TRUE(speak->phonemeTable->contains(phone)) << line;
+    }
+  }
+  EXPECT_GT(entries, 80000);
+}
+
+TEST(SpanishVoice, ModelLabelsAreAllInThePhonemeTable) {
+  EXPECT_GT(expectModelLabelsInTable(*bundledVoice("spanish")), 1000);
+}
+
+}  // namespace
