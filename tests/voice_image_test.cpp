@@ -1,15 +1,19 @@
 // Compiled voice images through the real programs: a voice speaks the same
 // bytes from its image as from its data files, an image whose data files
 // have changed is left alone, and so is one that is truncated, damaged or
-// not an image at all.
+// not an image at all; a graphone model's arrays are checked index by index.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "letter2phone/graphone.h"
 #include "program_runner.h"
+#include "voice_image/image_format.h"
 
 namespace {
 
@@ -198,6 +202,86 @@ TEST(VoiceImage, DamagedOrForeignImagesAreNotUsed) {
   fs::remove(v.voice + ".image");
   fs::create_directory(v.voice + ".image");
   EXPECT_EQ(v.spoken(input), expected);
+}
+
+// The order-2 model of "ab" and "a" of the voice file manual page.
+constexpr char kTinyGraphoneModel[] =
+    "graphone 2\ngraphones 2\na a\nb b\nngrams 7\n1 0 -0.3802 -0.301\n2 1 -0.1899\n"
+    "1 1 -0.5351 -0.2218\n2 0 -0.3468\n2 2 -0.426\n1 2 -0.5351 -0.2218\n2 0 -0.1871\n";
+
+// The image of the demo voice's phonemes and lexicon with the tiny graphone
+// model, in memory aligned as a mapping is.
+class GraphoneImage {
+ public:
+  GraphoneImage() {
+    std::istringstream phonemes(readFile(kSource + "/tests/fixtures/demo_american/phonemes"));
+    std::istringstream lexicon(readFile(kSource + "/tests/fixtures/demo_american/lexicon"));
+    std::istringstream model(kTinyGraphoneModel);
+    VoiceData data = readVoiceData(phonemes, lexicon, model);
+    std::string bytes = encodeVoiceImage(readFile(kSource + "/tests/fixtures/demo_american/phonemes"),
+                                         *data.lexicon, *data.letterToPhone, {});
+    words_.resize(bytes.size() / 8);
+    std::memcpy(words_.data(), bytes.data(), bytes.size());
+  }
+  voice_image::Header& header() { return *reinterpret_cast<voice_image::Header*>(words_.data()); }
+  // The section's first element of type T.
+  template <typename T>
+  T* at(voice_image::Section section) {
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(words_.data()) +
+                                header().sections[section].offset);
+  }
+  // Decoded after the checksum is brought up to date, as a forged image would be.
+  std::optional<VoiceData> decode() {
+    std::string_view bytes(reinterpret_cast<const char*>(words_.data()), words_.size() * 8);
+    header().checksum = voiceImageChecksum(bytes.substr(kVoiceImageCheckedFrom));
+    return decodeVoiceImage(bytes, nullptr);
+  }
+
+ private:
+  std::vector<uint64_t> words_;
+};
+
+std::string phonesOf(Letter2Phone& model, std::string_view word) {
+  PhoneList phones;
+  model.convert(phones, word, nullptr);
+  std::string text;
+  for (const Phone& phone : phones) text += phone.name + phone.marks + " ";
+  return text;
+}
+
+TEST(VoiceImage, AGraphoneModelsArraysAreCheckedBeforeUse) {
+  using namespace voice_image;
+  {
+    GraphoneImage image;
+    std::optional<VoiceData> sound = image.decode();
+    ASSERT_TRUE(sound.has_value());
+    std::istringstream model(kTinyGraphoneModel);
+    std::unique_ptr<Letter2Phone> fromText = readLetter2Phone(model);
+    for (std::string_view word : {"ab", "a", "ba", "abba", "x"})
+      EXPECT_EQ(phonesOf(*sound->letterToPhone, word), phonesOf(*fromText, word)) << word;
+  }
+  const struct { const char* what; void (*damage)(GraphoneImage&); } kCases[] = {
+      {"an unknown model kind", [](GraphoneImage& i) { i.header().modelKind = 7; }},
+      {"order 0", [](GraphoneImage& i) { i.header().graphoneOrder = 0; }},
+      {"top node past the nodes", [](GraphoneImage& i) { i.header().graphoneFirstTopNode = 99; }},
+      {"a graphone past the last", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[2] = 3; }},
+      {"a negative graphone", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[2] = -1; }},
+      {"children out of order", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[1] = 2; }},
+      {"a suffix not before its n-gram", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneSuffix)[4] = 4; }},
+      {"children past the nodes", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[8] = 9; }},
+      {"the root as a child", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[0] = 0; }},
+      {"a probability that is no number", [](GraphoneImage& i) { i.at<float>(kGraphoneLogProb)[3] = NAN; }},
+      {"a backoff weight out of range", [](GraphoneImage& i) { i.at<float>(kGraphoneBackoff)[1] = 1e9f; }},
+      {"a label past the label text", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneLabelBegin)[3] = 9; }},
+      {"a letter's graphones past the last", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneLetterBegin)[256] = 4; }},
+      {"a section of a partial element", [](GraphoneImage& i) { --i.header().sections[kGraphoneSuffix].size; }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    GraphoneImage image;
+    c.damage(image);
+    EXPECT_FALSE(image.decode().has_value());
+  }
 }
 
 TEST(SpeakCompile, ErrorsAreReportedAsWhenSpeaking) {
