@@ -2,6 +2,7 @@
 #include "letter2phone/graphone.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -400,19 +401,40 @@ bool GraphoneArrays::sound() const {
   if (nodes == 0 || logProb.size() != nodes || backoff.size() != nodes ||
       suffix.size() != nodes || childBegin.size() != nodes + 1 || firstTopNode > nodes)
     return false;
-  // The root is no one's child, and children lie within the nodes.
-  if (childBegin[0] < 1 || !nonDecreasing(childBegin) || childBegin.back() > nodes) return false;
-  for (size_t node = 0; node < nodes; ++node) {
-    for (uint32_t child = childBegin[node]; child < childBegin[node + 1]; ++child) {
-      if (token[child] < 0 || static_cast<size_t>(token[child]) > graphones) return false;
-      if (child > childBegin[node] && token[child - 1] >= token[child]) return false;
-    }
-    if (node > 0 && suffix[node] >= node) return false;
-    if (!(logProb[node] >= -99 && logProb[node] <= 0) ||
-        !(backoff[node] >= -99 && backoff[node] <= 99))
-      return false;
+  // The root is no one's child, children lie within the nodes, and the
+  // n-grams of the highest order have none.
+  if (childBegin[0] < 1 || childBegin.back() > nodes || childBegin[firstTopNode] != childBegin.back())
+    return false;
+  // The checks of every node are gathered without a branch, in integers,
+  // so that the loops run at the speed of reading the arrays: a voice
+  // image's model is checked at every start. A log10 probability from -99
+  // to 0 is +0 or a negative float's bits from -0 up to -99's; NaN and
+  // other floats are outside.
+  const auto top = static_cast<uint32_t>(graphones);
+  const uint32_t mostNegative = std::bit_cast<uint32_t>(-99.0f) - 0x80000000u;
+  const uint32_t mostPositive = std::bit_cast<uint32_t>(99.0f);
+  const auto count = static_cast<uint32_t>(nodes);
+  const float* probs = logProb.data();
+  const float* weights = backoff.data();
+  const uint32_t* children = childBegin.data();
+  const int32_t* tokens = token.data();
+  const uint32_t* suffixes = suffix.data();
+  uint32_t bad = 0;
+  for (uint32_t node = 0; node < count; ++node) {
+    const uint32_t p = std::bit_cast<uint32_t>(probs[node]);
+    const uint32_t b = std::bit_cast<uint32_t>(weights[node]);
+    bad |= (p != 0) & (p - 0x80000000u > mostNegative);
+    bad |= (b > mostPositive) & (b - 0x80000000u > mostNegative);
+    bad |= children[node] > children[node + 1];
   }
-  return true;
+  for (uint32_t node = 1; node < count; ++node)
+    bad |= (static_cast<uint32_t>(tokens[node]) > top) | (suffixes[node] >= node);
+  // The children of one node in increasing graphone order.
+  for (size_t node = 0; node < firstTopNode; ++node) {
+    for (uint32_t child = childBegin[node] + 1; child < childBegin[node + 1]; ++child)
+      bad |= token[child - 1] >= token[child];
+  }
+  return bad == 0;
 }
 
 Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel model)

@@ -21,7 +21,7 @@
 namespace voice_image {
 
 inline constexpr char kMagic[8] = {'S', 'P', 'K', 'V', 'O', 'I', 'C', 'E'};
-inline constexpr uint32_t kFormatVersion = 2;
+inline constexpr uint32_t kFormatVersion = 3;
 inline constexpr uint32_t kByteOrder = 0x01020304;
 
 enum Section : uint32_t {

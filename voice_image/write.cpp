@@ -113,25 +113,34 @@ void replaceFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-// Four lanes of rotate and exclusive or, eight bytes at a time: each step
-// is a bijection of the lane, so a change within any one word always changes
-// the sum, as does a change of size; the lanes are mixed by multiplication
-// at the end. Cheap enough to run over the whole image at every start.
+// Two running sums in each of four lanes, eight bytes a step: the first
+// adds the words, the second adds the first after every step, so a word
+// counts by its place as well as its value (a change within any one word
+// always changes the first sum; a change of size, the final mix). Additions
+// of independent lanes run at the speed of reading the image, which is
+// checked at every start.
 uint64_t voiceImageChecksum(std::string_view bytes) {
+  using Pair = uint64_t __attribute__((vector_size(16)));  // one vector register
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-  uint64_t lanes[4] = {1, 2, 3, 4};
+  Pair sums[2] = {{1, 2}, {3, 4}};
+  Pair placed[2] = {{0, 0}, {0, 0}};
   const char* at = bytes.data();
-  size_t size = bytes.size();
+  const size_t size = bytes.size();
   size_t i = 0;
   for (; i + 32 <= size; i += 32) {
-    for (int lane = 0; lane < 4; ++lane) {
-      uint64_t word;
-      std::memcpy(&word, at + i + 8 * lane, 8);
-      lanes[lane] = std::rotl(lanes[lane], 29) ^ word;
-    }
+    Pair low, high;
+    std::memcpy(&low, at + i, 16);
+    std::memcpy(&high, at + i + 16, 16);
+    sums[0] += low;
+    sums[1] += high;
+    placed[0] += sums[0];
+    placed[1] += sums[1];
   }
   uint64_t sum = size * kMultiplier;
-  for (uint64_t lane : lanes) sum = ((sum ^ lane) * kMultiplier) ^ (sum >> 29);
+  for (int lane = 0; lane < 4; ++lane) {
+    sum = ((sum ^ sums[lane / 2][lane % 2]) * kMultiplier) ^ (sum >> 29);
+    sum = ((sum ^ placed[lane / 2][lane % 2]) * kMultiplier) ^ (sum >> 29);
+  }
   for (; i < size; ++i) sum = ((sum ^ static_cast<unsigned char>(at[i])) * kMultiplier) ^ (sum >> 29);
   return sum;
 }
