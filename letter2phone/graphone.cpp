@@ -384,6 +384,37 @@ bool nonDecreasing(std::span<const uint32_t> values) {
   return std::is_sorted(values.begin(), values.end());
 }
 
+// The checks of every node are gathered without a branch, in integers, so
+// that the compiler turns these loops into vector code that runs at the
+// speed of reading the arrays: a voice image's model is checked at every
+// start. A log10 probability from -99 to 0 is +0 or a negative float's bits
+// from -0 up to -99's, a backoff weight also a positive float's up to 99's;
+// NaN and every other float is outside.
+__attribute__((noinline)) uint32_t outOfRange(const float* logProb, const float* backoff,
+                                             const uint32_t* childBegin, uint32_t nodes) {
+  const uint32_t mostNegative = std::bit_cast<uint32_t>(-99.0f) - 0x80000000u;
+  const uint32_t mostPositive = std::bit_cast<uint32_t>(99.0f);
+  uint32_t bad = 0;
+  for (uint32_t node = 0; node < nodes; ++node) {
+    const uint32_t p = std::bit_cast<uint32_t>(logProb[node]);
+    const uint32_t b = std::bit_cast<uint32_t>(backoff[node]);
+    bad |= (p != 0) & (p - 0x80000000u > mostNegative);
+    bad |= (b > mostPositive) & (b - 0x80000000u > mostNegative);
+    bad |= childBegin[node] > childBegin[node + 1];
+  }
+  return bad;
+}
+
+// Nonzero unless every node but the root has a graphone 0..top and a suffix
+// before it.
+__attribute__((noinline)) uint32_t badIndices(const int32_t* token, const uint32_t* suffix,
+                                             uint32_t nodes, uint32_t top) {
+  uint32_t bad = 0;
+  for (uint32_t node = 1; node < nodes; ++node)
+    bad |= (static_cast<uint32_t>(token[node]) > top) | (suffix[node] >= node);
+  return bad;
+}
+
 }  // namespace
 
 bool GraphoneArrays::sound() const {
@@ -405,30 +436,10 @@ bool GraphoneArrays::sound() const {
   // n-grams of the highest order have none.
   if (childBegin[0] < 1 || childBegin.back() > nodes || childBegin[firstTopNode] != childBegin.back())
     return false;
-  // The checks of every node are gathered without a branch, in integers,
-  // so that the loops run at the speed of reading the arrays: a voice
-  // image's model is checked at every start. A log10 probability from -99
-  // to 0 is +0 or a negative float's bits from -0 up to -99's; NaN and
-  // other floats are outside.
-  const auto top = static_cast<uint32_t>(graphones);
-  const uint32_t mostNegative = std::bit_cast<uint32_t>(-99.0f) - 0x80000000u;
-  const uint32_t mostPositive = std::bit_cast<uint32_t>(99.0f);
+  if (nodes >= UINT32_MAX) return false;
   const auto count = static_cast<uint32_t>(nodes);
-  const float* probs = logProb.data();
-  const float* weights = backoff.data();
-  const uint32_t* children = childBegin.data();
-  const int32_t* tokens = token.data();
-  const uint32_t* suffixes = suffix.data();
-  uint32_t bad = 0;
-  for (uint32_t node = 0; node < count; ++node) {
-    const uint32_t p = std::bit_cast<uint32_t>(probs[node]);
-    const uint32_t b = std::bit_cast<uint32_t>(weights[node]);
-    bad |= (p != 0) & (p - 0x80000000u > mostNegative);
-    bad |= (b > mostPositive) & (b - 0x80000000u > mostNegative);
-    bad |= children[node] > children[node + 1];
-  }
-  for (uint32_t node = 1; node < count; ++node)
-    bad |= (static_cast<uint32_t>(tokens[node]) > top) | (suffixes[node] >= node);
+  uint32_t bad = outOfRange(logProb.data(), backoff.data(), childBegin.data(), count) |
+                 badIndices(token.data(), suffix.data(), count, static_cast<uint32_t>(graphones));
   // The children of one node in increasing graphone order.
   for (size_t node = 0; node < firstTopNode; ++node) {
     for (uint32_t child = childBegin[node] + 1; child < childBegin[node + 1]; ++child)
