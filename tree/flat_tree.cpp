@@ -27,7 +27,7 @@
 namespace {
 
 [[noreturn]] void failUnbalanced() {
-  fatal(-1, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
+  fatal(kExitFailure, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
 }
 
 // White space as a stream sees it in the C locale.
@@ -185,7 +185,7 @@ class FlatReader {
   }
 
   std::unique_ptr<FlatTree> read() {
-    if (in_.skipSpace() != '[') fatal(-1, "Decision tree: Ooops opening bracket\n");
+    if (in_.skipSpace() != '[') fatal(kExitFailure, "Decision tree: Ooops opening bracket\n");
     in_.skip();
     std::vector<uint32_t> open{openSwitch()};  // innermost last
     std::vector<std::vector<FlatTree::Case>> collected(1);  // one list per open switch
@@ -205,7 +205,7 @@ class FlatReader {
         continue;
       }
       if (open.size() == kMaxTreeDepth) {
-        fatal(-1, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
+        fatal(kExitFailure, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
       }
       cases.push_back({value, 0});
       cases.back().next = openSwitch();  // after the push: the text's order
@@ -220,7 +220,7 @@ class FlatReader {
   uint32_t openSwitch() {
     int feature = 0;
     if (!in_.number(feature) || feature == 0) {
-      fatal(-1, "SwitchDecision: Ooops, didn't read a feature\n");
+      fatal(kExitFailure, "SwitchDecision: Ooops, didn't read a feature\n");
     }
     std::string_view word;
     if (!in_.word(word)) failUnbalanced();
