@@ -440,6 +440,8 @@ bool GraphoneArrays::sound() const {
   const auto count = static_cast<uint32_t>(nodes);
   uint32_t bad = outOfRange(logProb.data(), backoff.data(), childBegin.data(), count) |
                  badIndices(token.data(), suffix.data(), count, static_cast<uint32_t>(graphones));
+  // Only now is every run of children known to lie within the nodes.
+  if (bad != 0) return false;
   // The children of one node in increasing graphone order.
   for (size_t node = 0; node < firstTopNode; ++node) {
     for (uint32_t child = childBegin[node] + 1; child < childBegin[node + 1]; ++child)

@@ -269,6 +269,7 @@ TEST(VoiceImage, AGraphoneModelsArraysAreCheckedBeforeUse) {
       {"children out of order", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[1] = 2; }},
       {"a suffix not before its n-gram", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneSuffix)[4] = 4; }},
       {"children past the nodes", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[8] = 9; }},
+      {"child runs out of order", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[2] = 1000000; }},
       {"the root as a child", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[0] = 0; }},
       {"a probability that is no number", [](GraphoneImage& i) { i.at<float>(kGraphoneLogProb)[3] = NAN; }},
       {"a backoff weight out of range", [](GraphoneImage& i) { i.at<float>(kGraphoneBackoff)[1] = 1e9f; }},
