@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "languages/english_text.h"
 #include "languages/languages.h"
 #include "speak/fatal.h"
 
@@ -82,6 +83,14 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
 // a line of `speak_text` and a field of `speak_carrier` alike.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
+  std::string normalized;
+  if (options_.englishText) {
+    normalized = normalizeEnglishText(text, [this](std::string_view word) {
+      std::string pronunciation;
+      return lexicon->find(word, pronunciation);
+    });
+    text = normalized;
+  }
   textToPhones(phones, text);
   applyProsody(phones, basePitch, pitchRange, durationFactor);
 }
