@@ -20,6 +20,8 @@
 #include "languages/english_text.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "languages/english_text_tables.h"
@@ -44,6 +46,16 @@ std::string lowered(std::string_view text) {
 
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
+}
+bool startsWith(std::string_view text, char c) { return !text.empty() && text[0] == c; }
+
+// True when `text` in lower case is `lowerCase`.
+bool equalsLowered(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (lower(text[i]) != lowerCase[i]) return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -96,9 +108,17 @@ std::string toAscii(std::string_view line) {
   std::string out;
   out.reserve(line.size());
   for (size_t i = 0; i < line.size();) {
+    auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+    if (printable(line[i])) {  // copy a run of printable ASCII at once
+      size_t end = i + 1;
+      while (end < line.size() && printable(line[end])) ++end;
+      out.append(line, i, end - i);
+      i = end;
+      continue;
+    }
     unsigned char byte = static_cast<unsigned char>(line[i]);
     if (byte < 0x80) {
-      out += byte < 0x20 || byte == 0x7F ? ' ' : static_cast<char>(byte);
+      out += ' ';
       ++i;
       continue;
     }
@@ -123,10 +143,17 @@ struct Chunk {
   std::string_view trail;  // punctuation after the core
 };
 
-// Punctuation that is taken off the ends of a chunk.
-bool isEdgePunctuation(char c) {
-  static constexpr std::string_view kEdge = ".,;:!?()[]{}\"'-*_`^|\\";
-  return kEdge.find(c) != std::string_view::npos;
+// Punctuation that is taken off the ends of a chunk, by byte.
+constexpr std::array<bool, 256> kEdgePunctuation = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view(".,;:!?()[]{}\"'-*_`^|\\")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+bool isEdgePunctuation(char c) { return kEdgePunctuation[static_cast<unsigned char>(c)]; }
+
+// The marks said as themselves when they stand between words.
+bool isPauseMark(char c) {
+  return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?';
 }
 
 Chunk chunkOf(std::string_view text) {
@@ -147,6 +174,7 @@ Chunk chunkOf(std::string_view text) {
 
 std::vector<Chunk> chunksOf(std::string_view text) {
   std::vector<Chunk> chunks;
+  chunks.reserve(text.size() / 4);
   for (size_t i = 0; i < text.size();) {
     size_t end = text.find(' ', i);
     if (end == std::string_view::npos) end = text.size();
@@ -268,7 +296,8 @@ std::string_view clockSuffix(std::string_view text) {
 }
 
 bool isMonthName(std::string_view word) {
-  return std::find(std::begin(kMonths), std::end(kMonths), lowered(word)) != std::end(kMonths);
+  return std::any_of(std::begin(kMonths), std::end(kMonths),
+                     [&](std::string_view month) { return equalsLowered(word, month); });
 }
 
 // The day of a date written "5", "5th", "21st" (1 to 31), or 0.
@@ -288,13 +317,15 @@ long dayOf(std::string_view text) {
 class Reader {
  public:
   Reader(std::vector<Chunk> chunks, const KnownWord& known)
-      : chunks_(std::move(chunks)), known_(known), startsSentence_(chunks_.size()) {}
+      : chunks_(std::move(chunks)), known_(known), startsSentence_(chunks_.size()) {
+    out_.reserve(chunks_.size() * 8);
+  }
 
   std::string read() {
     for (k_ = 0; k_ < chunks_.size(); ++k_) {
       const Chunk& chunk = chunks_[k_];
       startsSentence_[k_] = sentenceStart_;
-      if (startsWith(chunk.lead, "\\") || (chunk.lead.empty() && startsWith(chunk.core, "\\"))) {
+      if (startsWith(chunk.lead, '\\') || (chunk.lead.empty() && startsWith(chunk.core, '\\'))) {
         readTag(chunk);
         continue;
       }
@@ -302,7 +333,7 @@ class Reader {
       bool said = words_;
       if (k_ != skipCore_) readCore(chunk.core);
       std::string_view trail = chunk.trail;
-      if (k_ == periodTaken_ && startsWith(trail, ".")) {
+      if (k_ == periodTaken_ && startsWith(trail, '.')) {
         trail.remove_prefix(1);
         if (periodMayEnd_ && periodEndsSentence()) pause('.');
       }
@@ -318,11 +349,15 @@ class Reader {
 
   // Says one or more words (separated by single spaces), each with the tag.
   void say(std::string_view words) {
-    for (size_t start = 0; start < words.size();) {
-      size_t end = std::min(words.find(' ', start), words.size());
-      if (!tag_.empty()) out_.append("\\").append(tag_).append(" ");
-      out_.append(words.substr(start, end - start)).append(" ");
-      start = end + 1;
+    if (tag_.empty()) {
+      out_.append(words);
+      out_.push_back(' ');
+    } else {
+      for (size_t start = 0; start < words.size();) {
+        size_t end = std::min(words.find(' ', start), words.size());
+        out_.append("\\").append(tag_).append(" ").append(words.substr(start, end - start)).append(" ");
+        start = end + 1;
+      }
     }
     ++words_;
     sentenceStart_ = false;
@@ -354,7 +389,7 @@ class Reader {
         i = run;
       } else if (c == '-') {
         if (alone) pause(',');
-      } else if (std::string_view(".,;:!?").find(c) != std::string_view::npos) {
+      } else if (isPauseMark(c)) {
         pause(c);
       } else if (c == '(' || c == '[' || c == '{') {
         pause('(');
@@ -419,9 +454,24 @@ class Reader {
 
   void readCore(std::string_view core) {
     if (core.empty()) return;
+    // The common case first: an ordinary lower-case word that cannot be an
+    // abbreviation.
+    size_t plain = 0;
+    while (plain < core.size() && (isLower(core[plain]) || core[plain] == '\'')) ++plain;
+    if (plain == core.size() && isLower(core[0]) &&
+        (core.size() > 6 || !startsWith(chunks_[k_].trail, '.'))) {
+      say(core);
+      return;
+    }
     if (readAbbreviation(core) || readWebAddress(core)) return;
-    bool letters = std::all_of(core.begin(), core.end(), [](char c) { return isLetter(c) || c == '\''; });
-    if (letters) {
+    bool letters = true, capitals = false;
+    for (char c : core) {
+      letters = letters && (isLetter(c) || c == '\'');
+      capitals = capitals || isUpper(c);
+    }
+    if (letters && !capitals && isLower(core[0])) {
+      say(core);  // the common case: an ordinary lower-case word
+    } else if (letters) {
       readWord(core);
     } else {
       readMixed(core);
@@ -429,14 +479,16 @@ class Reader {
   }
 
   bool readAbbreviation(std::string_view core) {
-    bool period = startsWith(chunks_[k_].trail, ".");
+    bool period = startsWith(chunks_[k_].trail, '.');
     // Only short words are abbreviations; without a period only capitalised
     // ones and "vs" are.
     if (core.size() > 6 || (!period && !isUpper(core[0]) && core != "vs")) return false;
-    std::string key = lowered(core);
+    char key[8];
+    for (size_t i = 0; i < core.size(); ++i) key[i] = lower(core[i]);
+    key[core.size()] = '.';
     for (bool withPeriod : {true, false}) {
       if (withPeriod && !period) continue;
-      const Abbreviation* found = abbreviation(withPeriod ? key + "." : key);
+      const Abbreviation* found = abbreviation({key, core.size() + (withPeriod ? 1 : 0)});
       if (!found) continue;
       if (!appliesHere(*found, core, withPeriod)) return false;
       std::string_view reading = found->reading;
@@ -454,10 +506,13 @@ class Reader {
   }
 
   static const Abbreviation* abbreviation(std::string_view text) {
-    for (const Abbreviation& entry : kAbbreviations) {
-      if (entry.text == text) return &entry;
-    }
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Abbreviation*> kIndex = [] {
+      std::unordered_map<std::string_view, const Abbreviation*> index;
+      for (const Abbreviation& entry : kAbbreviations) index.emplace(entry.text, &entry);
+      return index;
+    }();
+    auto found = kIndex.find(text);
+    return found == kIndex.end() ? nullptr : found->second;
   }
 
   // Whether an abbreviation found in the table is one here.
@@ -496,12 +551,8 @@ class Reader {
     takeNext();
   }
 
-  // A word of letters and apostrophes.
+  // A word of letters and apostrophes with a capital letter.
   void readWord(std::string_view word) {
-    if (isLower(word[0]) && std::all_of(word.begin(), word.end(), [](char c) { return !isUpper(c); })) {
-      say(word);  // the common case: an ordinary lower-case word
-      return;
-    }
     if (readRomanNumeral(word)) return;
     if (word.size() == 1) {
       bool article = word[0] == 'a' || (word[0] == 'A' && sentenceStart_);
@@ -601,7 +652,9 @@ class Reader {
   }
 
   static bool isWebAddress(std::string_view core) {
-    if (core.find_first_of(".@") == std::string_view::npos) return false;
+    if (std::none_of(core.begin(), core.end(), [](char c) { return c == '.' || c == '@'; })) {
+      return false;
+    }
     std::string text = lowered(core.substr(0, 8));
     for (std::string_view start : {"http://", "https://", "ftp://", "www."}) {
       if (startsWith(text, start) && core.size() > start.size()) return true;
@@ -677,7 +730,7 @@ class Reader {
     char c = core[i];
     if (c == '#' && i + 1 < core.size() && !isDigit(core[i + 1])) {
       say("hash");
-    } else if (std::string_view(",;:!?").find(c) != std::string_view::npos) {
+    } else if (isPauseMark(c) && c != '.') {
       pause(c);
     } else if (c == '.' && i + 1 < core.size() && isLetter(core[i + 1])) {
       pause('.');
@@ -746,7 +799,7 @@ class Reader {
       say(ordinalToWords(number.integer));
       return j + 2;
     }
-    size_t plural = startsWith(suffix, "s") ? 1 : suffix == "'s" ? 2 : 0;
+    size_t plural = startsWith(suffix, 's') ? 1 : suffix == "'s" ? 2 : 0;
     if (whole && plural > 0 && !letterAt(plural)) {
       sayPlural(number);
       return j + plural;
@@ -1015,7 +1068,7 @@ class Reader {
 
   std::vector<Chunk> chunks_;
   const KnownWord& known_;
-  std::vector<bool> startsSentence_;  // per chunk, set as it is read
+  std::vector<char> startsSentence_;  // per chunk, set as it is read
   size_t k_ = 0;                      // the chunk being read
   size_t skipCore_ = kNone;           // a chunk whose core was read with the one before
   size_t periodTaken_ = kNone;        // a chunk whose trailing period is an abbreviation's
