@@ -329,13 +329,14 @@ class Reader {
         readTag(chunk);
         continue;
       }
+      size_t said = words_;
+      if (readAreaCode(chunk)) continue;
       punctuation(chunk.lead, chunk.core.empty() && chunk.trail.empty());
-      bool said = words_;
       if (k_ != skipCore_) readCore(chunk.core);
       std::string_view trail = chunk.trail;
       if (k_ == periodTaken_ && startsWith(trail, '.')) {
         trail.remove_prefix(1);
-        if (periodMayEnd_ && periodEndsSentence()) pause('.');
+        if (periodMayEnd_ && trail.empty() && periodEndsSentence()) pause('.');
       }
       punctuation(trail, false);
       if (words_ != said) tag_.clear();
@@ -397,6 +398,19 @@ class Reader {
         pause(')');
       }
     }
+  }
+
+  // "(555) 123-4567": the area code is part of the number, read digit by
+  // digit without the pause its brackets would make.
+  bool readAreaCode(const Chunk& chunk) {
+    auto digits = [](std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); };
+    std::string_view local = next() ? next()->core : std::string_view();
+    bool phone = local.size() == 8 && local[3] == '-' && digits(local.substr(0, 3)) && digits(local.substr(4));
+    if (chunk.lead != "(" || chunk.trail != ")" || chunk.core.size() != 3 || !digits(chunk.core) || !phone) {
+      return false;
+    }
+    for (char digit : chunk.core) say(cardinalToWords(std::string_view(&digit, 1)));
+    return true;  // the tag, if any, goes on to the rest of the number
   }
 
   void readTag(const Chunk& chunk) {
@@ -492,7 +506,7 @@ class Reader {
       if (!found) continue;
       if (!appliesHere(*found, core, withPeriod)) return false;
       std::string_view reading = found->reading;
-      bool endsSentence = found->kind == AbbreviationKind::plain;
+      bool endsSentence = found->kind != AbbreviationKind::title;
       if (found->kind == AbbreviationKind::title && !beforeName() && !found->afterName.empty()) {
         reading = found->afterName;  // "Elm Dr.", "Main St."
         endsSentence = true;
@@ -582,7 +596,9 @@ class Reader {
     if (stem.size() > 2 && stem.back() == 's') stem.remove_suffix(stem.size() > 3 && stem[stem.size() - 2] == '\'' ? 2 : 1);
     bool capitals = stem.size() >= 2 && std::all_of(stem.begin(), stem.end(), isUpper);
     std::string text = lowered(word);
-    if (!capitals || (known_ && known_(text))) {
+    bool spelled = std::find(std::begin(kSpelledCapitals), std::end(kSpelledCapitals), stem) !=
+                   std::end(kSpelledCapitals);
+    if (!capitals || (!spelled && known_ && known_(text))) {
       say(text);
       return;
     }
@@ -709,13 +725,14 @@ class Reader {
       } else if (isLetter(c)) {
         i = readLettersAt(core, i);
       } else if (c == '-') {
+        bool currencyAhead = i + 1 < core.size() && currencyOf(core[i + 1]);
         size_t run = i;
         while (run < core.size() && core[run] == '-') ++run;
         if (run - i > 1) {
           pause(',');
-        } else if (i > 0 && isDigit(core[i - 1]) && numberFollows) {
-          say("to");  // "1,000-2,000"
-        } else if ((numberFollows || (i + 1 < core.size() && currencyOf(core[i + 1]))) &&
+        } else if (i > 0 && isDigit(core[i - 1]) && (numberFollows || currencyAhead)) {
+          say("to");  // "1,000-2,000", "$10-$20"
+        } else if ((numberFollows || currencyAhead) &&
                    (i == 0 || !isAlnum(core[i - 1]))) {
           say("minus");
         }

@@ -313,6 +313,10 @@ inline constexpr SymbolReading kSymbols[] = {
     {kEuro, "euros"},  {kYen, "yen"},       {kCent, "cents"},  {kDegree, "degrees"},
 };
 
+// All-capital words that are spelled even though the lexicon has the
+// common word they spell ("the US", "the UN", "an ID").
+inline constexpr std::string_view kSpelledCapitals[] = {"US", "UN", "ID"};
+
 // Names of the letters as the lexicon spells them; only "a" needs another
 // spelling, since the lexicon reads the word "a" as the article.
 inline constexpr std::string_view kLetterNames[26] = {
