@@ -258,6 +258,7 @@ int romanValue(std::string_view text) {
 }
 
 const Unit* unitAt(std::string_view text) {
+  if (text.empty() || !(isLetter(text[0]) || text[0] == kDegree || text[0] == kCent)) return nullptr;
   const Unit* best = nullptr;
   for (const Unit& unit : kUnits) {
     if (!startsWith(text, unit.symbol)) continue;
@@ -384,7 +385,7 @@ class Reader {
     for (size_t i = 0; i < marks.size(); ++i) {
       char c = marks[i];
       size_t run = i;
-      while (run + 1 < marks.size() && marks[run + 1] == c) ++run;
+      while ((c == '.' || c == '-') && run + 1 < marks.size() && marks[run + 1] == c) ++run;
       if ((c == '.' || c == '-') && run > i) {
         pause(',');  // an ellipsis or a dash written "--"
         i = run;
@@ -506,7 +507,8 @@ class Reader {
       if (!found) continue;
       if (!appliesHere(*found, core, withPeriod)) return false;
       std::string_view reading = found->reading;
-      bool endsSentence = found->kind != AbbreviationKind::title;
+      bool endsSentence =
+          found->kind != AbbreviationKind::title && found->kind != AbbreviationKind::inner;
       if (found->kind == AbbreviationKind::title && !beforeName() && !found->afterName.empty()) {
         reading = found->afterName;  // "Elm Dr.", "Main St."
         endsSentence = true;
@@ -534,6 +536,7 @@ class Reader {
     bool capital = isUpper(core[0]);
     switch (abbreviation.kind) {
       case AbbreviationKind::plain:
+      case AbbreviationKind::inner:
         return true;
       case AbbreviationKind::title:
         return withPeriod || (capital && (nextIsCapitalised() || afterCapitalisedWord()));

@@ -45,8 +45,6 @@ inline constexpr CodePoint kCodePoints[] = {
     {0x00BE, " 3/4 "},              // vulgar fraction three quarters
     {0x00D7, " times "},            // multiplication sign
     {0x00F7, " divided by "},       // division sign
-    {0x0152, "OE"},                 // capital ligature oe
-    {0x0153, "oe"},                 // small ligature oe
     {0x200B, ""},                   // zero width space
     {0x2010, "-"},                  // hyphen
     {0x2011, "-"},                  // non-breaking hyphen
@@ -76,7 +74,8 @@ inline constexpr char32_t kEnDash = 0x2013;
 // The ASCII letter of each accented Latin letter from U+00C0 to U+017F, one
 // byte per code point; '?' marks the two signs in that range that are not
 // letters (multiplication and division), which kCodePoints reads instead.
-// Two-letter foldings (AE, ss, th, OE) are in kTwoLetterFolds.
+// Two-letter foldings (AE, ss, th, OE) are in kTwoLetterFolds, which is
+// looked up first.
 inline constexpr std::string_view kLatinLetters =
     "AAAAAAACEEEEIIIIDNOOOOO?OUUUUYTs"     // U+00C0 to U+00DF
     "aaaaaaaceeeeiiiidnooooo?ouuuuyty"     // U+00E0 to U+00FF
@@ -86,12 +85,13 @@ inline constexpr std::string_view kLatinLetters =
 static_assert(kLatinLetters.size() == 0x180 - 0xC0);
 inline constexpr CodePoint kTwoLetterFolds[] = {
     {0x00C6, "AE"}, {0x00DE, "TH"}, {0x00DF, "ss"}, {0x00E6, "ae"},
-    {0x00FE, "th"}, {0x0132, "IJ"}, {0x0133, "ij"},
+    {0x00FE, "th"}, {0x0132, "IJ"}, {0x0133, "ij"}, {0x0152, "OE"}, {0x0153, "oe"},
 };
 
 // How an abbreviation is read, by what surrounds it.
 enum class AbbreviationKind {
   plain,         // always `reading`; its period may also end the sentence
+  inner,         // always `reading`; its period never ends a sentence
   title,         // `reading` before a name ("Dr. Brown"), `afterName` after one
                  // ("Elm Dr."); the title's period never ends a sentence
   beforeNumber,  // `reading` only when a number follows ("No. 5", "pp. 10")
@@ -145,11 +145,11 @@ inline constexpr Abbreviation kAbbreviations[] = {
     {"dept.", "department", AbbreviationKind::plain},
     {"univ.", "university", AbbreviationKind::plain},
     {"etc.", "et cetera", AbbreviationKind::plain},
-    {"vs.", "versus", AbbreviationKind::plain},
-    {"vs", "versus", AbbreviationKind::plain},
-    {"e.g.", "for example", AbbreviationKind::plain},
-    {"i.e.", "that is", AbbreviationKind::plain},
-    {"approx.", "approximately", AbbreviationKind::plain},
+    {"vs.", "versus", AbbreviationKind::inner},
+    {"vs", "versus", AbbreviationKind::inner},
+    {"e.g.", "for example", AbbreviationKind::inner},
+    {"i.e.", "that is", AbbreviationKind::inner},
+    {"approx.", "approximately", AbbreviationKind::inner},
     {"est.", "established", AbbreviationKind::plain},
     {"misc.", "miscellaneous", AbbreviationKind::plain},
     {"ph.d.", "p h d", AbbreviationKind::plain},
