@@ -14,8 +14,8 @@ DESTDIR="$scratch/stage" "$cmake" --install "$build" --prefix /usr >/dev/null ||
   fail "staged install failed"
 voices=/usr/share/speakfront/voices
 expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
-[ "$(sed -n 6p "$scratch/stage$voices/american/voice")" = "numbers english" ] ||
-  fail "the installed American voice lost its line numbers english"
+[ "$(sed -n 6p "$scratch/stage$voices/american/voice")" = "text english" ] ||
+  fail "the installed American voice lost its line text english"
 expect_installed "$scratch/stage" "in the staged install" "$manpages"
 
 prefix="$scratch/prefix"
