@@ -323,7 +323,8 @@ void fuzzEnglishText(std::string_view input) {
   std::istringstream tokens(text);
   for (std::string token; tokens >> token;) {
     bool word = token.find_first_not_of("abcdefghijklmnopqrstuvwxyz'") == std::string::npos;
-    bool boundary = token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
+    bool boundary =
+        token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
     check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
   }
 }

@@ -78,9 +78,9 @@ void appendCodePoint(std::string& out, char32_t code, std::string_view rest) {
     out += kLatinLetters[code - 0xC0];
     return;
   }
-  const CodePoint* found = std::lower_bound(
-      std::begin(kCodePoints), std::end(kCodePoints), code,
-      [](const CodePoint& entry, char32_t wanted) { return entry.code < wanted; });
+  const CodePoint* found =
+      std::lower_bound(std::begin(kCodePoints), std::end(kCodePoints), code,
+                       [](const CodePoint& entry, char32_t wanted) { return entry.code < wanted; });
   out += found != std::end(kCodePoints) && found->code == code ? found->ascii : " ";
 }
 
@@ -146,7 +146,8 @@ struct Chunk {
 // Punctuation that is taken off the ends of a chunk, by byte.
 constexpr std::array<bool, 256> kEdgePunctuation = [] {
   std::array<bool, 256> table{};
-  for (char c : std::string_view(".,;:!?()[]{}\"'-*_`^|\\")) table[static_cast<unsigned char>(c)] = true;
+  for (char c : std::string_view(".,;:!?()[]{}\"'-*_`^|\\"))
+    table[static_cast<unsigned char>(c)] = true;
   return table;
 }();
 bool isEdgePunctuation(char c) { return kEdgePunctuation[static_cast<unsigned char>(c)]; }
@@ -163,7 +164,8 @@ Chunk chunkOf(std::string_view text) {
   // A sign, a decimal point or an apostrophe right in front of a digit or a
   // currency sign belongs to the number: "-5", ".5", "'90s", "-$5".
   bool numberAhead = isDigit(text[start]) || text[start] == '$' || text[start] < 0x20;
-  if (start > 0 && numberAhead && std::string_view("-.'").find(text[start - 1]) != std::string_view::npos &&
+  if (start > 0 && numberAhead &&
+      std::string_view("-.'").find(text[start - 1]) != std::string_view::npos &&
       !(start > 1 && text[start - 2] == text[start - 1])) {
     --start;
   }
@@ -236,9 +238,12 @@ long valueOf(std::string_view digits) {
 
 // A Roman numeral's value, or 0 when `text` is not one written the usual way.
 int romanValue(std::string_view text) {
-  static constexpr struct { std::string_view numeral; int value; } kRoman[] = {
-      {"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100}, {"XC", 90}, {"L", 50},
-      {"XL", 40},  {"X", 10},   {"IX", 9},  {"V", 5},    {"IV", 4},  {"I", 1}};
+  static constexpr struct {
+    std::string_view numeral;
+    int value;
+  } kRoman[] = {{"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100},
+                {"XC", 90},  {"L", 50},   {"XL", 40}, {"X", 10},   {"IX", 9},
+                {"V", 5},    {"IV", 4},   {"I", 1}};
   if (text.empty() || text.size() > 15) return 0;
   int value = 0;
   std::string_view rest = text;
@@ -258,7 +263,8 @@ int romanValue(std::string_view text) {
 }
 
 const Unit* unitAt(std::string_view text) {
-  if (text.empty() || !(isLetter(text[0]) || text[0] == kDegree || text[0] == kCent)) return nullptr;
+  if (text.empty() || !(isLetter(text[0]) || text[0] == kDegree || text[0] == kCent))
+    return nullptr;
   const Unit* best = nullptr;
   for (const Unit& unit : kUnits) {
     if (!startsWith(text, unit.symbol)) continue;
@@ -357,7 +363,11 @@ class Reader {
     } else {
       for (size_t start = 0; start < words.size();) {
         size_t end = std::min(words.find(' ', start), words.size());
-        out_.append("\\").append(tag_).append(" ").append(words.substr(start, end - start)).append(" ");
+        out_.append("\\")
+            .append(tag_)
+            .append(" ")
+            .append(words.substr(start, end - start))
+            .append(" ");
         start = end + 1;
       }
     }
@@ -404,10 +414,14 @@ class Reader {
   // "(555) 123-4567": the area code is part of the number, read digit by
   // digit without the pause its brackets would make.
   bool readAreaCode(const Chunk& chunk) {
-    auto digits = [](std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); };
+    auto digits = [](std::string_view text) {
+      return std::all_of(text.begin(), text.end(), isDigit);
+    };
     std::string_view local = next() ? next()->core : std::string_view();
-    bool phone = local.size() == 8 && local[3] == '-' && digits(local.substr(0, 3)) && digits(local.substr(4));
-    if (chunk.lead != "(" || chunk.trail != ")" || chunk.core.size() != 3 || !digits(chunk.core) || !phone) {
+    bool phone = local.size() == 8 && local[3] == '-' && digits(local.substr(0, 3)) &&
+                 digits(local.substr(4));
+    if (chunk.lead != "(" || chunk.trail != ")" || chunk.core.size() != 3 || !digits(chunk.core) ||
+        !phone) {
       return false;
     }
     for (char digit : chunk.core) say(cardinalToWords(std::string_view(&digit, 1)));
@@ -415,10 +429,12 @@ class Reader {
   }
 
   void readTag(const Chunk& chunk) {
-    std::string_view text(chunk.lead.data(), chunk.lead.size() + chunk.core.size() + chunk.trail.size());
+    std::string_view text(chunk.lead.data(),
+                          chunk.lead.size() + chunk.core.size() + chunk.trail.size());
     text.remove_prefix(1);
     size_t end = 0;
-    while (end < text.size() && (isAlnum(text[end]) || text[end] == '\'' || text[end] == '\\')) ++end;
+    while (end < text.size() && (isAlnum(text[end]) || text[end] == '\'' || text[end] == '\\'))
+      ++end;
     tag_ = text.substr(0, end);
     if (end < text.size()) {  // "\N,word": the rest is read as a chunk of its own
       size_t said = words_;
@@ -596,7 +612,8 @@ class Reader {
   // spelled; any other word is read.
   void readCapitalWord(std::string_view word) {
     std::string_view stem = word;
-    if (stem.size() > 2 && stem.back() == 's') stem.remove_suffix(stem.size() > 3 && stem[stem.size() - 2] == '\'' ? 2 : 1);
+    if (stem.size() > 2 && stem.back() == 's')
+      stem.remove_suffix(stem.size() > 3 && stem[stem.size() - 2] == '\'' ? 2 : 1);
     bool capitals = stem.size() >= 2 && std::all_of(stem.begin(), stem.end(), isUpper);
     std::string text = lowered(word);
     bool spelled = std::find(std::begin(kSpelledCapitals), std::end(kSpelledCapitals), stem) !=
@@ -626,7 +643,9 @@ class Reader {
     int value = romanValue(word);
     const Chunk* before = previous();
     bool small = word.find_first_not_of("IVX") == std::string_view::npos;
-    if (value == 0 || (word.size() == 1 && !small) || !before || !(before->trail.empty() || before->trail == ".")) return false;
+    if (value == 0 || (word.size() == 1 && !small) || !before ||
+        !(before->trail.empty() || before->trail == "."))
+      return false;
     std::string cue = lowered(before->core);
     bool counted = std::find(std::begin(kRomanNumberCues), std::end(kRomanNumberCues), cue) !=
                    std::end(kRomanNumberCues);
@@ -723,7 +742,8 @@ class Reader {
       if (isDigit(c) || (c == '.' && numberFollows && (i == 0 || !isDigit(core[i - 1])))) {
         i = readNumberAt(core, i);
       } else if (currencyOf(c) && i + 1 < core.size() &&
-                 (isDigit(core[i + 1]) || (core[i + 1] == '.' && i + 2 < core.size() && isDigit(core[i + 2])))) {
+                 (isDigit(core[i + 1]) ||
+                  (core[i + 1] == '.' && i + 2 < core.size() && isDigit(core[i + 2])))) {
         i = readMoney(core, i);
       } else if (isLetter(c)) {
         i = readLettersAt(core, i);
@@ -735,8 +755,7 @@ class Reader {
           pause(',');
         } else if (i > 0 && isDigit(core[i - 1]) && (numberFollows || currencyAhead)) {
           say("to");  // "1,000-2,000", "$10-$20"
-        } else if ((numberFollows || currencyAhead) &&
-                   (i == 0 || !isAlnum(core[i - 1]))) {
+        } else if ((numberFollows || currencyAhead) && (i == 0 || !isAlnum(core[i - 1]))) {
           say("minus");
         }
         i = run;
@@ -764,7 +783,10 @@ class Reader {
   // spelled, other runs are read as words.
   size_t readLettersAt(std::string_view core, size_t i) {
     size_t end = i;
-    while (end < core.size() && (isLetter(core[end]) || (core[end] == '\'' && end + 1 < core.size() && isLetter(core[end + 1])))) ++end;
+    while (end < core.size() &&
+           (isLetter(core[end]) ||
+            (core[end] == '\'' && end + 1 < core.size() && isLetter(core[end + 1]))))
+      ++end;
     // A single letter, a dot and another single letter.
     auto dottedLetterAt = [&](size_t dot) {
       return dot + 1 < core.size() && core[dot] == '.' && isLetter(core[dot + 1]) &&
@@ -858,8 +880,8 @@ class Reader {
 
   // "1990s", "'90s", "2s": the number's last word in the plural.
   void sayPlural(const Number& number) {
-    std::vector<std::string_view> words = number.grouped ? cardinalToWords(number.integer)
-                                                         : digitsToWords(number.integer);
+    std::vector<std::string_view> words =
+        number.grouped ? cardinalToWords(number.integer) : digitsToWords(number.integer);
     if (words.empty()) return;
     std::string last(words.back());
     words.pop_back();
@@ -910,7 +932,9 @@ class Reader {
   bool readFractionAfter(const Number& whole, std::string_view word) {
     if (whole.point || whole.integer.empty()) return false;
     size_t slash = digitRunEnd(word, 0);
-    if (slash == 0 || slash >= word.size() || word[slash] != '/' || digitRunEnd(word, slash + 1) != word.size()) return false;
+    if (slash == 0 || slash >= word.size() || word[slash] != '/' ||
+        digitRunEnd(word, slash + 1) != word.size())
+      return false;
     long top = valueOf(word.substr(0, slash));
     long bottom = valueOf(word.substr(slash + 1));
     if (!isFraction(top, bottom)) return false;
@@ -922,7 +946,8 @@ class Reader {
   static bool isFraction(long top, long bottom) {
     static constexpr long kDenominators[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 32, 64, 100};
     return top > 0 && top < bottom &&
-           std::find(std::begin(kDenominators), std::end(kDenominators), bottom) != std::end(kDenominators);
+           std::find(std::begin(kDenominators), std::end(kDenominators), bottom) !=
+               std::end(kDenominators);
   }
 
   // "one half", "three quarters", "two thirds"; after a whole number a
@@ -1015,7 +1040,8 @@ class Reader {
       end = groupEnd;
     }
     if (groups.size() == 1 || first.grouped) return j;
-    if (groups.size() == 3 && groups[0].size() == 4 && groups[1].size() == 2 && groups[2].size() == 2) {
+    if (groups.size() == 3 && groups[0].size() == 4 && groups[1].size() == 2 &&
+        groups[2].size() == 2) {
       long month = valueOf(groups[1]);
       long day = valueOf(groups[2]);
       if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
@@ -1059,7 +1085,8 @@ class Reader {
       say(scale);
       say(currency.plural);
     } else if (amount.point && amount.decimals.size() == 2) {
-      std::string_view cents = amount.decimals[0] == '0' ? amount.decimals.substr(1) : amount.decimals;
+      std::string_view cents =
+          amount.decimals[0] == '0' ? amount.decimals.substr(1) : amount.decimals;
       bool wholes = amount.integer.find_first_not_of('0') != std::string::npos;
       if (wholes) {
         say(cardinalToWords(amount.integer));

@@ -40,7 +40,8 @@ std::vector<Sentence> readSentences(const std::string& path) {
     size_t second = line.find('\t', first + 1);
     Sentence s{line.substr(0, first), line.substr(first + 1, second - first - 1),
                line.substr(second + 1)};
-    for (size_t tab; (tab = s.input.find("\\t")) != std::string::npos;) s.input.replace(tab, 2, "\t");
+    for (size_t tab; (tab = s.input.find("\\t")) != std::string::npos;)
+      s.input.replace(tab, 2, "\t");
     sentences.push_back(std::move(s));
   }
   return sentences;
@@ -94,8 +95,9 @@ TEST(EnglishTextReal, SentencesAreReadAsACarefulReaderReadsThem) {
     shares[s.category].first += same;
     shares[s.category].second += 1;
     if (!same) {
-      misses += "  " + s.category + ": " + s.input + "\n    read: " +
-                normalizeEnglishText(s.input, known) + "\n    gold: " + s.gold + "\n";
+      misses += "  " + s.category + ": " + s.input +
+                "\n    read: " + normalizeEnglishText(s.input, known) + "\n    gold: " + s.gold +
+                "\n";
     }
   }
   std::string table = "| category | right | share |\n|---|---:|---:|\n";

@@ -45,13 +45,15 @@ TEST(EnglishText, Numbers) {
       {".5", "point five"},
       {"1,234.5", "one thousand two hundred thirty four point five"},
       {"-5 degrees", "minus five degrees"},
-      {"\xE2\x88\x92" "12", "minus twelve"},
+      {"−12", "minus twelve"},
       {"x-5", "x five"},  // a hyphen after a letter is no sign
       // Ordinals, in any case.
       {"1st 2nd 3rd 4th", "first second third fourth"},
-      {"21ST 103rd 111th 1000th", "twenty first one hundred third one hundred eleventh one thousandth"},
+      {"21ST 103rd 111th 1000th",
+       "twenty first one hundred third one hundred eleventh one thousandth"},
       // Years and decades.
-      {"1985 1905 2005 2030", "nineteen eighty five nineteen oh five two thousand five twenty thirty"},
+      {"1985 1905 2005 2030",
+       "nineteen eighty five nineteen oh five two thousand five twenty thirty"},
       {"1990s '90s 1800s 1960's", "nineteen nineties nineties eighteen hundreds nineteen sixties"},
       // Digit strings read digit by digit.
       {"007", "zero zero seven"},
@@ -60,7 +62,7 @@ TEST(EnglishText, Numbers) {
       {"(555) 123-4567", "five five five one two three four five six seven"},
       // Ranges.
       {"10-20", "ten to twenty"},
-      {"1990\xE2\x80\x93" "1995", "nineteen ninety to nineteen ninety five"},
+      {"1990–1995", "nineteen ninety to nineteen ninety five"},
       {"1,000-2,000", "one thousand to two thousand"},
       {"5-10%", "five to ten percent"},
       // Percentages.
@@ -105,8 +107,8 @@ TEST(EnglishText, MoneyMeasuresAndFractions) {
       {"$0.99", "ninety nine cents"},
       {"$2.5", "two point five dollars"},
       {"$1,000", "one thousand dollars"},
-      {"\xC2\xA3" "5 \xC2\xA3" "3.50", "five pounds three pounds and fifty pence"},
-      {"\xE2\x82\xAC" "20 \xC2\xA5" "500 50\xC2\xA2", "twenty euros five hundred yen fifty cents"},
+      {"£5 £3.50", "five pounds three pounds and fifty pence"},
+      {"€20 ¥500 50¢", "twenty euros five hundred yen fifty cents"},
       {"-$5", "minus five dollars"},
       {"$10-$20", "ten dollars to twenty dollars"},
       {"5 km", "five kilometers"},
@@ -114,14 +116,14 @@ TEST(EnglishText, MoneyMeasuresAndFractions) {
       {"1.0 km", "one point zero kilometers"},
       {"10kg 6 ft 60 mph", "ten kilograms six feet sixty miles per hour"},
       {"10 km/h", "ten kilometers per hour"},
-      {"100\xC2\xB0" "C 72\xC2\xB0" "F 5\xC2\xB0", "one hundred degrees celsius seventy two degrees fahrenheit five degrees"},
+      {"100°C 72°F 5°", "one hundred degrees celsius seventy two degrees fahrenheit five degrees"},
       {"5 GB", "five gigabytes"},
       {"5 in", "five in"},  // not a unit: "in" is a word
       {"1/2 cup", "one half cup"},
       {"3/4 2/3 5/8 1/10", "three quarters two thirds five eighths one tenth"},
       {"2 1/2 hours", "two and a half hours"},
       {"1 3/4", "one and three quarters"},
-      {"\xC2\xBD", "one half"},
+      {"½", "one half"},
       {"24/7", "twenty four slash seven"},
       {"2x4", "two by four"},
   });
@@ -166,7 +168,7 @@ TEST(EnglishText, AcronymsLettersAndNames) {
       {"Henry VIII", "henry the eighth"},
       {"Louis XIV", "louis the fourteenth"},
       {"Super Bowl LII", "super bowl fifty two"},
-      {"Type C", "type c"},          // one letter other than I, V, X is a letter
+      {"Type C", "type c"},                 // one letter other than I, V, X is a letter
       {"Washington DC", "washington d c"},  // only I, V and X after a name
       {"then I went", "then i went"},
       {"The Polish team", "the poelish team"},
@@ -184,7 +186,7 @@ TEST(EnglishText, SymbolsAndWebAddresses) {
       {"2 + 2 = 4", "two plus two equals four"},
       {"#1 #tag", "number one hash tag"},
       {"C++", "c plus plus"},
-      {"3 \xC3\x97 4", "three times four"},
+      {"3 × 4", "three times four"},
       {"x < 5 > y", "x less than five greater than y"},
       {"a@b.com", "ay at b dot com"},
       {"john.smith@gmail.com", "john dot smith at gmail dot com"},
@@ -198,18 +200,18 @@ TEST(EnglishText, SymbolsAndWebAddresses) {
 
 TEST(EnglishText, PunctuationQuotesAndLetters) {
   expectReadings({
-      {"Don\xE2\x80\x99t", "don't"},
-      {"\xE2\x80\x9CHello\xE2\x80\x9D", "hello"},
-      {"was\xE2\x80\x94" "as usual\xE2\x80\x94late", "was , as usual , late"},
-      {"Paris \xE2\x80\x93 London", "paris , london"},
-      {"Wait\xE2\x80\xA6 what?", "wait , what ?"},
+      {"Don’t", "don't"},
+      {"“Hello”", "hello"},
+      {"was—as usual—late", "was , as usual , late"},
+      {"Paris – London", "paris , london"},
+      {"Wait… what?", "wait , what ?"},
       {"a - b -- c ... d", "a , b , c , d"},
       {"well-known", "well known"},
-      {"caf\xC3\xA9 na\xC3\xAFve fa\xC3\xA7" "ade", "cafe naive facade"},
-      {"\xC3\x9C" "ber Stra\xC3\x9F" "e \xC5\x92uvre", "uber strasse oeuvre"},
+      {"café naïve façade", "cafe naive facade"},
+      {"Über Straße Œuvre", "uber strasse oeuvre"},
       {"caf\xE9", "cafe"},  // a Latin-1 byte, not UTF-8
       {"one\ttwo\x01three", "one two three"},
-      {"100\xC2\xA0km", "one hundred kilometers"},
+      {"100\u00A0km", "one hundred kilometers"},  // a no-break space
       {"\"Hello,\" she said.", "hello , she said ."},
       {"He (the boss) left", "he ( the boss ) left"},
       {"[sic] {ok} 'best' dogs'", "( sic ) ( ok ) best dogs"},
@@ -225,9 +227,10 @@ TEST(EnglishText, PunctuationQuotesAndLetters) {
 TEST(EnglishText, OutputHoldsOnlyWordsTagsAndBoundaryTokens) {
   const char* kInputs[] = {
       "45,000 people paid $1.2 million (yes!) on Jan. 5, 2024 at 7:05 a.m.; really?",
-      "a@b.com, www.x.org: C++ & R&D -- 5+3=8 #1 \xE2\x80\x9Cquoted\xE2\x80\x9D [x] {y} <z>",
+      "a@b.com, www.x.org: C++ & R&D -- 5+3=8 #1 “quoted” [x] {y} <z>",
       "\\N3 Paris \\X 21 \\T $5 ~5 ^*_|` \\",
-      "\xFF\xFE\xC3\x28\xE2\x82\x28\xF0\x9F\x98\x80 \xED\xA0\x80 \xC0\xAF mixed 3.14.15 1/0 0/0 99/99/99",
+      "\xFF\xFE\xC3\x28\xE2\x82\x28\xF0\x9F\x98\x80 \xED\xA0\x80 \xC0\xAF mixed 3.14.15 1/0 0/0 "
+      "99/99/99",
   };
   const std::set<std::string> kBoundaries = {",", ";", ":", "(", ")", ".", "!", "?"};
   for (const char* input : kInputs) {
@@ -280,15 +283,16 @@ TEST(EnglishTextVoice, SpeaksTextAsItsWordsTypedOut) {
   const Case kCases[] = {
       {"Dr. Brown paid $5.99 on Jan. 5, 2024.",
        "doctor brown paid five dollars and ninety nine cents on january fifth twenty twenty four"},
-      {"It\xE2\x80\x99s 3:30pm; 45,000 people came\xE2\x80\x94late!",
+      {"It’s 3:30pm; 45,000 people came—late!",
        "it's three thirty p m forty five thousand people came late"},
   };
   ScratchDir dir;
   std::string voice = dir.write("voice", kTextVoice);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.input);
-    ProgramResult r = runProgram(SPEAK_TEXT_BINARY, {voice}, {{"SPEAK_AMERICAN", "cat > /dev/null"}},
-                                 std::string(c.input) + "\n" + c.words + "\n");
+    ProgramResult r =
+        runProgram(SPEAK_TEXT_BINARY, {voice}, {{"SPEAK_AMERICAN", "cat > /dev/null"}},
+                   std::string(c.input) + "\n" + c.words + "\n");
     EXPECT_EQ(r.status, 0);
     size_t second = r.err.find("; Target " + std::string(c.words));
     ASSERT_NE(second, std::string::npos);
