@@ -501,7 +501,7 @@ class Reader {
       capitals = capitals || isUpper(c);
     }
     if (letters && !capitals && isLower(core[0])) {
-      say(core);  // the common case: an ordinary lower-case word
+      say(core);  // a short word before a period that is no abbreviation
     } else if (letters) {
       readWord(core);
     } else {
@@ -511,9 +511,10 @@ class Reader {
 
   bool readAbbreviation(std::string_view core) {
     bool period = startsWith(chunks_[k_].trail, '.');
-    // Only short words are abbreviations; without a period only capitalised
-    // ones and "vs" are.
-    if (core.size() > 6 || (!period && !isUpper(core[0]) && core != "vs")) return false;
+    // Only short words are abbreviations; of the lower-case words without a
+    // period only "vs" is one.
+    bool lowerWord = isLower(core[0]) && std::all_of(core.begin(), core.end(), isLetter);
+    if (core.size() > 6 || (!period && lowerWord && core != "vs")) return false;
     char key[8];
     for (size_t i = 0; i < core.size(); ++i) key[i] = lower(core[i]);
     key[core.size()] = '.';

@@ -144,6 +144,7 @@ TEST(EnglishText, AbbreviationsByContext) {
       {"pens, etc. and", "pens , et cetera and"},
       {"etc.", "et cetera ."},
       {"Smith vs. Jones", "smith versus jones"},
+      {"you and/or me", "you and or me"},
       {"e.g. this, i.e. that", "for example this , that is that"},
       {"No. 5", "number five"},
       {"No. I", "no . i"},  // "No." only before a number
