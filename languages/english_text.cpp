@@ -138,9 +138,10 @@ std::string toAscii(std::string_view line) {
 // Step two: chunks.
 
 struct Chunk {
-  std::string_view lead;   // punctuation in front of the core
-  std::string_view core;   // the part that is read as words
-  std::string_view trail;  // punctuation after the core
+  std::string_view lead;        // punctuation in front of the core
+  std::string_view core;        // the part that is read as words
+  std::string_view trail;       // punctuation after the core
+  bool startsSentence = false;  // set as the chunk is read
 };
 
 // Punctuation that is taken off the ends of a chunk, by byte.
@@ -174,16 +175,15 @@ Chunk chunkOf(std::string_view text) {
   return {text.substr(0, start), text.substr(start, end - start), text.substr(end)};
 }
 
-std::vector<Chunk> chunksOf(std::string_view text) {
-  std::vector<Chunk> chunks;
-  chunks.reserve(text.size() / 4);
+// Cuts `text` into `chunks`, which are cleared first.
+void cutIntoChunks(std::string_view text, std::vector<Chunk>& chunks) {
+  chunks.clear();
   for (size_t i = 0; i < text.size();) {
     size_t end = text.find(' ', i);
     if (end == std::string_view::npos) end = text.size();
     if (end > i) chunks.push_back(chunkOf(text.substr(i, end - i)));
     i = end + 1;
   }
-  return chunks;
 }
 
 // ---------------------------------------------------------------------------
@@ -323,15 +323,14 @@ long dayOf(std::string_view text) {
 
 class Reader {
  public:
-  Reader(std::vector<Chunk> chunks, const KnownWord& known)
-      : chunks_(std::move(chunks)), known_(known), startsSentence_(chunks_.size()) {
+  Reader(std::vector<Chunk>& chunks, const KnownWord& known) : chunks_(chunks), known_(known) {
     out_.reserve(chunks_.size() * 8);
   }
 
   std::string read() {
     for (k_ = 0; k_ < chunks_.size(); ++k_) {
-      const Chunk& chunk = chunks_[k_];
-      startsSentence_[k_] = sentenceStart_;
+      Chunk& chunk = chunks_[k_];
+      chunk.startsSentence = sentenceStart_;
       if (startsWith(chunk.lead, '\\') || (chunk.lead.empty() && startsWith(chunk.core, '\\'))) {
         readTag(chunk);
         continue;
@@ -571,7 +570,7 @@ class Reader {
   // word before it is not part of a name ("Dr. Brown", but "Elm Dr.").
   bool beforeName() const {
     if (!nextIsCapitalised()) return false;
-    return !afterCapitalisedWord() || startsSentence_[k_ - 1];
+    return !afterCapitalisedWord() || previous()->startsSentence;
   }
 
   // After a month: a day ("January 5", "Jan. 5th") is read as an ordinal.
@@ -1114,13 +1113,12 @@ class Reader {
 
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  std::vector<Chunk> chunks_;
+  std::vector<Chunk>& chunks_;
   const KnownWord& known_;
-  std::vector<char> startsSentence_;  // per chunk, set as it is read
-  size_t k_ = 0;                      // the chunk being read
-  size_t skipCore_ = kNone;           // a chunk whose core was read with the one before
-  size_t periodTaken_ = kNone;        // a chunk whose trailing period is an abbreviation's
-  bool periodMayEnd_ = false;         // and whether it may end the sentence too
+  size_t k_ = 0;                // the chunk being read
+  size_t skipCore_ = kNone;     // a chunk whose core was read with the one before
+  size_t periodTaken_ = kNone;  // a chunk whose trailing period is an abbreviation's
+  bool periodMayEnd_ = false;   // and whether it may end the sentence too
   bool sentenceStart_ = true;
   std::string tag_;   // the word tag for the words of the current chunk
   size_t words_ = 0;  // how many times words were said
@@ -1131,6 +1129,13 @@ class Reader {
 
 std::string normalizeEnglishText(std::string_view line, const KnownWord& known) {
   line = line.substr(0, line.find('\0'));
-  std::string ascii = toAscii(line);
-  return Reader(chunksOf(ascii), known).read();
+  // Most lines are printable ASCII already and are read as they are.
+  bool printable =
+      std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  std::string ascii = printable ? std::string() : toAscii(line);
+  // The chunks' storage is kept from line to line: a line costs no
+  // allocation but its output.
+  thread_local std::vector<Chunk> chunks;
+  cutIntoChunks(printable ? line : ascii, chunks);
+  return Reader(chunks, known).read();
 }
