@@ -2,6 +2,8 @@
 // and generated data of a chosen size.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,21 @@ inline size_t wordCount(const Speak& voice, const std::vector<std::string>& line
     words += list.size();
   }
   return words;
+}
+
+// Converts every word of `words` with the voice's letter-to-phone converter
+// once per benchmark iteration; items are words.
+inline void convertEveryWord(benchmark::State& state, const Speak& voice,
+                             const std::vector<std::string>& words) {
+  std::string_view tag;
+  PhoneList phones;
+  for (auto _ : state) {
+    for (const std::string& word : words) {
+      voice.letterToPhone->convert(phones, word, &tag);
+      phones.clear();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()));
 }
 
 // A random decision tree text of `switches` switches over features 1 to

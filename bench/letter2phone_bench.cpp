@@ -14,7 +14,8 @@
 namespace {
 
 void BM_LetterToPhoneHeldOutWords(benchmark::State& state) {
-  auto voice = bench::americanVoice();
+  using namespace bench;
+  auto voice = americanVoice();
   std::istringstream description(bench::readFile(bench::americanVoicePath()));
   std::string lexiconPath;
   for (int i = 0; i < 3; ++i) std::getline(description, lexiconPath);
@@ -25,15 +26,7 @@ void BM_LetterToPhoneHeldOutWords(benchmark::State& state) {
     if (line.empty() || line[0] == '#') continue;
     if (++entry % 10 == 0) words.push_back(line.substr(0, line.find(' ')));
   }
-  std::string_view tag;
-  PhoneList phones;
-  for (auto _ : state) {
-    for (const std::string& word : words) {
-      voice->letterToPhone->convert(phones, word, &tag);
-      phones.clear();
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()));
+  convertEveryWord(state, *voice, words);
 }
 BENCHMARK(BM_LetterToPhoneHeldOutWords)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,8 @@
 #   opened by an auxiliary verb) should end with its last pitch target above
 #   the one before it, a statement (ending in '.' or '!', or at the end of a
 #   line without punctuation) never.
+#   With SHOW_RISING set, each rising statement is printed on standard
+#   error with its line.
 # - Accent targets (at 20 % of a phone) per word (runs of letters, digits
 #   and apostrophes).
 set -eu
@@ -85,7 +87,7 @@ function finish(    inner, i, k, opener, rising) {
     if (k == 1 || after[k - 1] == "S" || after[k - 1] == "Q") opener = firstWord(phrase[k])
     rising = (k in last) && (k in before) && last[k] > before[k]
     if (after[k] == "Q" && auxiliary[opener]) { questions++; risingQuestions += rising }
-    if (after[k] == "S" || (k == count && after[k] == "")) { statements++; risingStatements += rising }
+    if (after[k] == "S" || (k == count && after[k] == "")) { statements++; risingStatements += rising; if (rising && ENVIRON["SHOW_RISING"] != "") print "rising statement: " phrase[k] " | " target > "/dev/stderr" }
   }
 }
 /^; Target / {

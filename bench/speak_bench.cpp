@@ -90,16 +90,7 @@ BENCHMARK(BM_TreeEvaluatePerLetter);
 // American, right to left for French.
 void convertWords(benchmark::State& state, const std::string& voicePath) {
   auto voice = bench::loadVoice(voicePath);
-  const std::vector<std::string> words = textWords(*voice);
-  std::string_view tag;
-  PhoneList phones;
-  for (auto _ : state) {
-    for (const std::string& word : words) {
-      voice->letterToPhone->convert(phones, word, &tag);
-      phones.clear();
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * words.size());
+  bench::convertEveryWord(state, *voice, textWords(*voice));
 }
 void BM_LetterToPhoneLR(benchmark::State& state) { convertWords(state, bench::americanVoicePath()); }
 void BM_LetterToPhoneRL(benchmark::State& state) { convertWords(state, "voices/french/voice"); }

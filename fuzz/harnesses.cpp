@@ -22,6 +22,7 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "languages/english_text.h"
 #include "languages/languages.h"
 #include "languages/numbers.h"
 #include "languages/phrasing.h"
@@ -374,6 +375,29 @@ void fuzzPhrases(std::string_view input) {
   check(at == text.size(), "the last phrase ends the text");
 }
 
+// The English text normalizer on the input as one line. Its output is words
+// of lower-case letters and apostrophes, word tags and the boundary tokens,
+// one space apart, and (without tags, which repeat before each word) at most
+// a few times as long as the input.
+void fuzzEnglishText(std::string_view input) {
+  // A lexicon that knows every word of an even number of letters.
+  KnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
+  std::string text = normalizeEnglishText(input, known);
+  check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
+  check(text.find("  ") == std::string::npos, "tokens one space apart");
+  std::string_view line = input.substr(0, input.find('\0'));
+  if (line.find('\\') == std::string_view::npos) {
+    check(text.size() <= 16 * line.size(), "output grows at most sixteenfold");
+  }
+  std::istringstream tokens(text);
+  for (std::string token; tokens >> token;) {
+    bool word = token.find_first_not_of("abcdefghijklmnopqrstuvwxyz'") == std::string::npos;
+    bool boundary =
+        token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
+    check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
+  }
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
@@ -564,6 +588,7 @@ const Harness kHarnesses[] = {
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"utf8_input", fuzzUtf8Input},
+    {"english_text", fuzzEnglishText},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},

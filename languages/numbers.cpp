@@ -93,3 +93,41 @@ std::vector<std::string_view> digitsToWords(std::string_view digits) {
   }
   return words;
 }
+
+std::vector<std::string_view> cardinalToWords(std::string_view digits) {
+  bool leadingZero = digits.size() > 1 && digits[0] == '0';
+  if (!isDigitWord(digits) || leadingZero || digits.size() > kMaxCardinalDigits) {
+    return digitsToWords(digits);  // nothing, or digit by digit
+  }
+  uint64_t n = 0;
+  for (char c : digits) n = n * 10 + static_cast<unsigned>(c - '0');
+  Words words;
+  appendCardinal(words, n);
+  return words;
+}
+
+std::string_view ordinalOf(std::string_view numberWord) {
+  // Every number word the reader writes, with its ordinal.
+  static constexpr std::string_view kOrdinals[][2] = {
+      {"zero", "zeroth"},         {"one", "first"},           {"two", "second"},
+      {"three", "third"},         {"four", "fourth"},         {"five", "fifth"},
+      {"six", "sixth"},           {"seven", "seventh"},       {"eight", "eighth"},
+      {"nine", "ninth"},          {"ten", "tenth"},           {"eleven", "eleventh"},
+      {"twelve", "twelfth"},      {"thirteen", "thirteenth"}, {"fourteen", "fourteenth"},
+      {"fifteen", "fifteenth"},   {"sixteen", "sixteenth"},   {"seventeen", "seventeenth"},
+      {"eighteen", "eighteenth"}, {"nineteen", "nineteenth"}, {"twenty", "twentieth"},
+      {"thirty", "thirtieth"},    {"forty", "fortieth"},      {"fifty", "fiftieth"},
+      {"sixty", "sixtieth"},      {"seventy", "seventieth"},  {"eighty", "eightieth"},
+      {"ninety", "ninetieth"},    {"hundred", "hundredth"},   {"thousand", "thousandth"},
+      {"million", "millionth"},   {"billion", "billionth"},   {"trillion", "trillionth"}};
+  for (const auto& [cardinal, ordinal] : kOrdinals) {
+    if (cardinal == numberWord) return ordinal;
+  }
+  return numberWord;
+}
+
+std::vector<std::string_view> ordinalToWords(std::string_view digits) {
+  Words words = cardinalToWords(digits);
+  if (!words.empty()) words.back() = ordinalOf(words.back());
+  return words;
+}

@@ -28,3 +28,17 @@ inline bool isDigitWord(std::string_view word) {
 
 // The English words that read `digits`; empty unless it is a digit word.
 std::vector<std::string_view> digitsToWords(std::string_view digits);
+
+// The English words that read `digits` as a cardinal, never as a year
+// ("1500" is "one thousand five hundred"); leading zeros and runs longer than
+// fifteen digits read digit by digit. Empty unless it is a digit word.
+std::vector<std::string_view> cardinalToWords(std::string_view digits);
+
+// The words of `digits` as an ordinal ("21" is "twenty first", "100" is "one
+// hundredth"): the cardinal with its last word made
+// ordinal. Digit-by-digit readings end in the ordinal of their last digit.
+std::vector<std::string_view> ordinalToWords(std::string_view digits);
+
+// The ordinal form of one number word ("one" to "first", "twenty" to
+// "twentieth"); the word itself when it has none.
+std::string_view ordinalOf(std::string_view numberWord);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 
 namespace {
 
@@ -193,12 +194,11 @@ void readGraphones(Lines& lines, GraphoneModel& model) {
 
 // Number parsing for the n-gram lines, which are most of a model file: plain
 // digits, and decimals without exponent as the trainer writes them.
-bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 bool parseCount(const char*& p, const char* end, uint32_t& value) {
   const char* start = p;
   uint64_t v = 0;
-  while (p < end && isDigit(*p) && v <= UINT32_MAX) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
+  while (p < end && isAsciiDigit(*p) && v <= UINT32_MAX) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
   value = static_cast<uint32_t>(v);
   return p != start && v <= UINT32_MAX;
 }
@@ -210,9 +210,9 @@ bool parseDecimal(const char*& p, const char* end, float& value) {
   if (negative) ++p;
   uint64_t mantissa = 0;
   int digits = 0, decimals = 0;
-  for (; p < end && isDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  for (; p < end && isAsciiDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
   if (p < end && *p == '.')
-    for (++p; p < end && isDigit(*p); ++p, ++digits, ++decimals)
+    for (++p; p < end && isAsciiDigit(*p); ++p, ++digits, ++decimals)
       mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
   if (digits == 0 || digits > 17) return false;
   double v = static_cast<double>(mantissa) / kScale[decimals];

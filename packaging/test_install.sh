@@ -15,7 +15,7 @@ DESTDIR="$scratch/stage" "$cmake" --install "$build" --prefix /usr >/dev/null ||
   fail "staged install failed"
 voices=/usr/share/speakfront/voices
 expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
-[ "$(sed -n '6,$p' "$scratch/stage$voices/american/voice")" = "numbers english
+[ "$(sed -n '6,$p' "$scratch/stage$voices/american/voice")" = "text english
 phrasing english" ] || fail "the installed American voice lost its option lines"
 expect_voice_paths "$scratch/stage$voices/spanish/voice" "$voices/spanish"
 [ "$(sed -n 6p "$scratch/stage$voices/spanish/voice")" = "input utf-8" ] ||

@@ -13,6 +13,7 @@
 
 #include "base/fatal.h"
 #include "plot/plot.h"
+#include "programs/file_arguments.h"
 
 namespace {
 
@@ -20,23 +21,6 @@ struct Arguments {
   std::string output;  // empty: standard output
   std::string input;   // empty: standard input
 };
-
-bool parseArguments(int argc, char** argv, Arguments& arguments) {
-  bool haveInput = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
-    if (argument == "-o" && i + 1 < argc && arguments.output.empty()) {
-      arguments.output = argv[++i];
-      if (arguments.output.empty()) return false;
-    } else if (!argument.empty() && argument[0] != '-' && !haveInput) {
-      arguments.input = argument;
-      haveInput = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::string drawInput(const std::string& fileName) {
   if (fileName.empty()) return phoneticTextToSvg(std::cin);
@@ -51,15 +35,13 @@ void writeOutput(const std::string& fileName, const std::string& svg) {
     if (!std::cout) fatal(kExitFailure, "Cannot write the picture to standard output\n");
     return;
   }
-  std::ofstream out(fileName, std::ios::binary);
-  out << svg;
-  out.close();
-  if (!out) fatal(kExitFailure, "Cannot write %s\n", fileName.c_str());
+  writeWholeFile(fileName, svg);
 }
 
 int run(int argc, char** argv) {
   Arguments arguments;
-  if (!parseArguments(argc, argv, arguments)) fatal(kExitUsage, "Usage: %s [-o out.svg] [file]\n", argv[0]);
+  if (!parseFileArguments(argc, argv, {{"-o", &arguments.output}}, {}, arguments.input))
+    fatal(kExitUsage, "Usage: %s [-o out.svg] [file]\n", argv[0]);
   writeOutput(arguments.output, drawInput(arguments.input));
   return 0;
 }

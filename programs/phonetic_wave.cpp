@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/fatal.h"
+#include "programs/file_arguments.h"
 #include "wave/wave.h"
 
 namespace {
@@ -28,32 +29,6 @@ struct Arguments {
   std::string input;   // empty: standard input
   bool play = false;
 };
-
-bool takeValue(int argc, char** argv, int& i, std::string& value) {
-  if (i + 1 >= argc || !value.empty()) return false;
-  value = argv[++i];
-  return !value.empty();
-}
-
-bool parseArguments(int argc, char** argv, Arguments& arguments) {
-  bool haveInput = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
-    if (argument == "-o") {
-      if (!takeValue(argc, argv, i, arguments.output)) return false;
-    } else if (argument == "-m") {
-      if (!takeValue(argc, argv, i, arguments.map)) return false;
-    } else if (argument == "--play" && !arguments.play) {
-      arguments.play = true;
-    } else if (!argument.empty() && argument[0] != '-' && !haveInput) {
-      arguments.input = argument;
-      haveInput = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 // The American voice's map as installed beside this program:
 // <prefix>/bin/phonetic_wave and <prefix>/share/speakfront/voices/american/.
@@ -77,16 +52,9 @@ std::string renderInput(const std::string& fileName, const FestivalMap& map,
   return phoneticTextToWav(in, map, mapName);
 }
 
-void writeFileOrFail(const std::string& fileName, const std::string& wav) {
-  std::ofstream out(fileName, std::ios::binary);
-  out << wav;
-  out.close();
-  if (!out) fatal(kExitFailure, "Cannot write %s\n", fileName.c_str());
-}
-
 void writeOutput(const Arguments& arguments, const std::string& wav) {
   if (!arguments.output.empty()) {
-    writeFileOrFail(arguments.output, wav);
+    writeWholeFile(arguments.output, wav);
   } else if (!arguments.play) {
     std::cout << wav << std::flush;
     if (!std::cout) fatal(kExitFailure, "Cannot write the sound to standard output\n");
@@ -98,7 +66,7 @@ void writeOutput(const Arguments& arguments, const std::string& wav) {
   if (descriptor < 0) fatal(kExitFailure, "Cannot make a file to play from\n");
   close(descriptor);
   try {
-    writeFileOrFail(pattern, wav);
+    writeWholeFile(pattern, wav);
     playWavFile(pattern);
   } catch (...) {
     unlink(pattern.c_str());
@@ -109,7 +77,8 @@ void writeOutput(const Arguments& arguments, const std::string& wav) {
 
 int run(int argc, char** argv) {
   Arguments arguments;
-  if (!parseArguments(argc, argv, arguments))
+  if (!parseFileArguments(argc, argv, {{"-o", &arguments.output}, {"-m", &arguments.map}},
+                          {{"--play", &arguments.play}}, arguments.input))
     fatal(kExitUsage, "Usage: %s [-m festival.map] [-o out.wav] [--play] [file]\n", argv[0]);
   if (arguments.output.empty() && !arguments.play && isatty(STDOUT_FILENO))
     fatal(kExitFailure, "Standard output is a terminal: write the sound with -o or hear it with --play\n");

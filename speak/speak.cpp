@@ -8,6 +8,7 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "languages/english_text.h"
 #include "languages/phrasing.h"
 #include "speak/utf8_input.h"
 #include "voice_image/voice_image.h"
@@ -98,6 +99,14 @@ void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
   std::string latin1;
   if (options_.utf8Input) text = latin1 = utf8ToLatin1Letters(text);
+  std::string normalized;
+  if (options_.englishText) {
+    normalized = normalizeEnglishText(text, [this](std::string_view word) {
+      std::string pronunciation;
+      return lexicon->find(word, pronunciation);
+    });
+    text = normalized;
+  }
   if (options_.englishPhrasing) {
     speakPhrases(*this, phones, text, basePitch, pitchRange, durationFactor);
     return;

@@ -3,7 +3,8 @@
 // `initSpeak` reads a five-line voice description (language, phoneme table,
 // lexicon, letter-to-phone model, command variable), followed by optional
 // option lines (`VoiceOptions`), and builds the language class named on its
-// first line. `speak` turns one text into segments: `tokenize` splits it
+// first line. `speak` turns one text into segments: with "text english" the
+// English text normalizer first rewrites it as words, then `tokenize` splits it
 // into words and tags, each word comes from the lexicon or the converter (a
 // digit word, with a number reader on, as its number words), then
 // `segmentRules` sets prosody marks and `prosody` sets durations and pitch
