@@ -362,12 +362,36 @@ constexpr double kRulePenalty = 1000;
 // Candidates this much (log10) below the best one of a letter are dropped.
 constexpr double kScoreMargin = 5;
 
-uint8_t nextStress(uint8_t state, int stresses, bool vowel) {
+constexpr uint8_t nextStress(uint8_t state, int stresses, bool vowel) {
   if (stresses > 0)
     return stresses > 1 || state == kStressed || state == kOverstressed ? kOverstressed : kStressed;
   if (state == kNoVowel && vowel) return kUnstressed;
   return state;
 }
+
+// What a graphone does to the stress state depends only on its class: no
+// vowel, a vowel without stress, one primary stress, or more.
+constexpr int kStressClasses = 4;
+constexpr int kStressStates = 4;
+
+constexpr uint8_t stressClassOf(int stresses, bool vowel) {
+  return static_cast<uint8_t>(stresses > 1 ? 3 : stresses == 1 ? 2 : vowel ? 1 : 0);
+}
+
+struct StressTable {
+  uint8_t next[kStressStates][kStressClasses];
+  constexpr StressTable() : next() {
+    constexpr int kStressesOfClass[kStressClasses] = {0, 0, 1, 2};
+    for (int state = 0; state < kStressStates; ++state)
+      for (int c = 0; c < kStressClasses; ++c)
+        next[state][c] = nextStress(static_cast<uint8_t>(state), kStressesOfClass[c], c == 1);
+  }
+};
+constexpr StressTable kStressTable;
+
+constexpr unsigned kBoundaryLetter = 256;  // steps() key of the word boundary
+constexpr size_t kStepSlots = size_t{1} << 14;
+constexpr size_t kStepPool = size_t{1} << 17;
 
 }  // namespace
 
@@ -485,6 +509,11 @@ Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel owned,
   slotCandidate_.assign(slots, 0);
   beam_.reserve(kBeamWidth);
   candidates_.reserve(most);
+  stepSlots_.assign(kStepSlots, StepSlot{0, 0, 0, 0});
+  stepPool_.resize(std::max(kStepPool, 2 * widest));
+  stressClass_.resize(model_.graphoneCount() + 1);
+  for (size_t g = 0; g < stressClass_.size(); ++g)
+    stressClass_[g] = stressClassOf(model_.stresses[g], model_.firstVowel[g] != 0);
 }
 
 void Letter2PhoneGraphone::scoreNext(uint32_t history, uint32_t first, uint32_t last) {
@@ -508,6 +537,36 @@ void Letter2PhoneGraphone::scoreNext(uint32_t history, uint32_t first, uint32_t 
     if (node == 0) return;
     backedOff += m.backoff[node];
   }
+}
+
+const Letter2PhoneGraphone::StepSlot& Letter2PhoneGraphone::steps(uint32_t history,
+                                                                   unsigned letter) {
+  const uint64_t key = (uint64_t{history} << 9 | letter) + 1;
+  const size_t mask = stepSlots_.size() - 1;
+  auto home = [&] { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask; };
+  size_t slot = home();
+  for (; stepSlots_[slot].key != 0; slot = (slot + 1) & mask)
+    if (stepSlots_[slot].key == key) return stepSlots_[slot];
+  const uint32_t first = letter == kBoundaryLetter ? 0 : model_.letterBegin[letter];
+  const uint32_t last = letter == kBoundaryLetter ? 1 : model_.letterBegin[letter + 1];
+  // A full table starts afresh: every entry can be scored again alike.
+  if (2 * (stepSlotsUsed_ + 1) > stepSlots_.size() || stepPoolUsed_ + (last - first) > stepPool_.size()) {
+    std::fill(stepSlots_.begin(), stepSlots_.end(), StepSlot{0, 0, 0, 0});
+    stepSlotsUsed_ = stepPoolUsed_ = 0;
+    slot = home();
+  }
+  scoreNext(history, first, last);
+  StepSlot& filled = stepSlots_[slot];
+  filled = {key, static_cast<uint32_t>(stepPoolUsed_), 0, -HUGE_VAL};
+  for (uint32_t g = first; g < last; ++g) {
+    const size_t k = g - first;
+    if (stepNode_[k] == kUnreached) continue;
+    stepPool_[stepPoolUsed_++] = {stepScore_[k], stepNode_[k], static_cast<int32_t>(g)};
+    filled.best = std::max(filled.best, stepScore_[k]);
+  }
+  filled.end = static_cast<uint32_t>(stepPoolUsed_);
+  ++stepSlotsUsed_;
+  return filled;
 }
 
 namespace {
@@ -558,16 +617,18 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
     double floor = -HUGE_VAL;
     for (const Hypothesis& from : beam_) {
       if (from.score < floor) break;
-      scoreNext(from.node, first, last);
-      for (uint32_t g = first; g < last; ++g) {
-        size_t k = g - first;
-        if (stepNode_[k] == kUnreached) continue;
-        uint8_t stress = nextStress(from.stress, m.stresses[g], m.firstVowel[g] != 0);
-        double score = from.score + stepScore_[k];
+      const StepSlot& next = steps(from.node, letter);
+      // Candidates below the floor change nothing, not even the floor.
+      if (from.score + next.best < floor) continue;
+      const uint8_t* nextState = kStressTable.next[from.stress];
+      for (const Step* step = stepPool_.data() + next.begin, *end = stepPool_.data() + next.end;
+           step != end; ++step) {
+        uint8_t stress = nextState[stressClass_[step->graphone]];
+        double score = from.score + step->score;
         if (stress == kOverstressed && from.stress != kOverstressed) score -= kRulePenalty;
         if (score < floor) continue;
         floor = std::max(floor, score - kScoreMargin);
-        addCandidate({score, stepNode_[k], stress, from.trace, static_cast<int32_t>(g)});
+        addCandidate({score, step->node, stress, from.trace, step->graphone});
       }
     }
     if (candidates_.empty()) continue;  // no graphone of the letter follows any history
@@ -586,8 +647,8 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
   size_t best = 0;
   double bestScore = 0;
   for (size_t i = 0; i < beam_.size(); ++i) {
-    scoreNext(beam_[i].node, 0, 1);
-    double score = beam_[i].score + (stepNode_[0] == kUnreached ? 0 : stepScore_[0]);
+    const StepSlot& end = steps(beam_[i].node, kBoundaryLetter);
+    double score = beam_[i].score + (end.begin == end.end ? 0 : stepPool_[end.begin].score);
     if (beam_[i].stress == kUnstressed) score -= kRulePenalty;
     if (i == 0 || score > bestScore) {
       best = i;

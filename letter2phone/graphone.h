@@ -152,11 +152,30 @@ class Letter2PhoneGraphone : public Letter2Phone {
     int32_t previous;
   };
 
+  // One graphone that can follow a history: its log10 probability there
+  // (backoff weights included) and the history it leads to.
+  struct Step {
+    double score;
+    uint32_t node;
+    int32_t graphone;
+  };
+  // The steps of one letter's graphones (or of the word boundary) after one
+  // history, as stepPool_[begin, end) in graphone order; `best` is the
+  // highest of their scores.
+  struct StepSlot {
+    uint64_t key;  // 0 for a free slot
+    uint32_t begin, end;
+    double best;
+  };
+
   void decodePiece(std::string_view piece);
   // Scores every graphone in [first, last) after `history`, into
   // stepScore_ / stepNode_ (index graphone - first); unreachable ones get
   // stepNode_ = UINT32_MAX.
   void scoreNext(uint32_t history, uint32_t first, uint32_t last);
+  // The steps of the graphones of `letter` (256: the word boundary) after
+  // `history`, from the cache or else scored and cached.
+  const StepSlot& steps(uint32_t history, unsigned letter);
   void addCandidate(const Hypothesis& candidate);
 
   // Over `arrays`, or over `owned`'s arrays when `arrays` is null.
@@ -174,6 +193,13 @@ class Letter2PhoneGraphone : public Letter2Phone {
   std::vector<double> stepScore_;
   std::vector<uint32_t> stepNode_;
   std::vector<uint32_t> slotStamp_, slotCandidate_;
+  // The steps of the (history, letter) pairs met so far, kept from word to
+  // word: words share most of their histories. An open-addressing table
+  // of fixed size, emptied whenever it or the pool fills up.
+  std::vector<StepSlot> stepSlots_;
+  std::vector<Step> stepPool_;
+  size_t stepSlotsUsed_ = 0, stepPoolUsed_ = 0;
+  std::vector<uint8_t> stressClass_;  // of each graphone, see graphone.cpp
   uint32_t stamp_ = 0;
   std::vector<int> result_, piece_;
   uint8_t pieceStress_ = 0;  // stress state of the latest piece's pronunciation

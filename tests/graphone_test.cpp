@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "letter2phone/train/graphone_train.h"
@@ -162,6 +163,22 @@ TEST(GraphoneModel, WordsLongerThanAPieceAreConvertedInPieces) {
   word[0] = word[Letter2PhoneGraphone::kMaxPiece] = 'a';
   std::string phones = converted(*model, word);
   EXPECT_EQ(std::count(phones.begin(), phones.end(), '1'), 2) << "one stress a piece";
+}
+
+// The converter keeps what it scored from word to word and starts afresh
+// when that fills up; a word must come out alike whatever came before it.
+TEST(GraphoneModel, ConversionDoesNotDependOnTheWordsBefore) {
+  std::ifstream modelFile(SPEAK_SOURCE_DIR "/voices/american/letter2phone");
+  std::unique_ptr<Letter2Phone> model = readLetter2Phone(modelFile);
+  std::ifstream lexicon(SPEAK_SOURCE_DIR "/voices/american/lexicon");
+  std::vector<std::string> words;
+  long entry = 0;
+  for (std::string line; std::getline(lexicon, line);)
+    if (!line.empty() && line[0] != '#' && ++entry % 60 == 0) words.push_back(line.substr(0, line.find(' ')));
+  ASSERT_GT(words.size(), 2000u);
+  std::vector<std::string> forward;
+  for (const std::string& word : words) forward.push_back(converted(*model, word));
+  for (size_t i = words.size(); i-- > 0;) EXPECT_EQ(converted(*model, words[i]), forward[i]) << words[i];
 }
 
 TEST(GraphoneModel, ReaderErrorsNameTheLine) {
