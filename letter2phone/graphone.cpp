@@ -611,9 +611,8 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
       stamp_ = 1;
     }
     candidates_.clear();
-    // Best hypotheses first, so that the best candidate is found early and
-    // those far below it are not even considered.
-    std::sort(beam_.begin(), beam_.end(), better<Hypothesis>);
+    // The beam is kept in `better` order (see below): the best candidate is
+    // found early and those far below it are not even considered.
     double floor = -HUGE_VAL;
     for (const Hypothesis& from : beam_) {
       if (from.score < floor) break;
@@ -637,6 +636,10 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
                        better<Hypothesis>);
       candidates_.resize(kBeamWidth);
     }
+    // Traces are numbered in `better` order, so that hypotheses of equal
+    // score are told apart by their history, stress, parent and graphone
+    // alone, never by the order the search happened to meet them in.
+    std::sort(candidates_.begin(), candidates_.end(), better<Hypothesis>);
     for (Hypothesis& kept : candidates_) {
       traces_.push_back({kept.graphone, kept.trace});
       kept.trace = static_cast<int32_t>(traces_.size() - 1);
@@ -644,15 +647,17 @@ void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
     beam_.swap(candidates_);
   }
   // The word boundary ends the word; a vowel without stress breaks the rule.
+  // Of equal final scores, `better` picks as it keeps candidates.
   size_t best = 0;
-  double bestScore = 0;
+  Hypothesis bestEnded{};
   for (size_t i = 0; i < beam_.size(); ++i) {
     const StepSlot& end = steps(beam_[i].node, kBoundaryLetter);
-    double score = beam_[i].score + (end.begin == end.end ? 0 : stepPool_[end.begin].score);
-    if (beam_[i].stress == kUnstressed) score -= kRulePenalty;
-    if (i == 0 || score > bestScore) {
+    Hypothesis ended = beam_[i];
+    ended.score += end.begin == end.end ? 0 : stepPool_[end.begin].score;
+    if (ended.stress == kUnstressed) ended.score -= kRulePenalty;
+    if (i == 0 || better(ended, bestEnded)) {
       best = i;
-      bestScore = score;
+      bestEnded = ended;
     }
   }
   pieceStress_ = beam_[best].stress;
