@@ -156,6 +156,25 @@ TEST(GraphoneDecoding, OnePrimaryStress) {
   }
 }
 
+// Of pronunciations that score exactly alike, the one kept is fixed: the
+// lower graphone number, then the one whose earlier letters scored better.
+TEST(GraphoneDecoding, ExactTiesAreBrokenInAFixedOrder) {
+  const struct {
+    const char* model;
+    const char* word;
+    const char* phones;
+  } kCases[] = {
+      {"graphone 1\ngraphones 2\na E1\na O1\nngrams 3\n1 0 -1\n1 1 -0.5\n1 2 -0.5\n", "a", "E1"},
+      // "A A1" and "A1 A" score alike; "A" scores better as the first letter.
+      {"graphone 1\ngraphones 2\na A\na A1\nngrams 3\n1 0 -1\n1 1 -0.1\n1 2 -1\n", "aa", "A A1"},
+      {"graphone 1\ngraphones 2\na A\na A1\nngrams 3\n1 0 -1\n1 1 -1\n1 2 -0.1\n", "aa", "A1 A"},
+  };
+  for (const auto& c : kCases) {
+    std::unique_ptr<Letter2Phone> model = readModel(c.model);
+    EXPECT_EQ(converted(*model, c.word), c.phones) << c.model << c.word;
+  }
+}
+
 TEST(GraphoneModel, WordsLongerThanAPieceAreConvertedInPieces) {
   std::unique_ptr<Letter2Phone> model =
       readModel("graphone 1\ngraphones 2\na A1\nb b\nngrams 3\n1 0 -1\n1 1 -1\n1 2 -1\n");
