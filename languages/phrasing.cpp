@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/scan.h"
 #include "languages/english_words.h"
 #include "languages/intonation.h"
 #include "speak/speak.h"
@@ -26,10 +27,6 @@ constexpr PauseRow kPauses[] = {
     {Boundary::stop, 400},
     {Boundary::question, 400},
 };
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 // The punctuation that ends a phrase when white space follows it.
 bool isStopMark(char c) { return std::string_view(",;:.!?").find(c) != std::string_view::npos; }
@@ -76,13 +73,13 @@ size_t boundaryAt(std::string_view text, size_t i, Boundary& end) {
     size_t j = text.find_first_not_of('-', i);
     if (j == std::string_view::npos) j = text.size();
     if (j - i >= 2) return j - i;
-    bool spaced = (i == 0 || isBlank(text[i - 1])) && (j == text.size() || isBlank(text[j]));
+    bool spaced = (i == 0 || isWhiteSpace(text[i - 1])) && (j == text.size() || isWhiteSpace(text[j]));
     return spaced ? 1 : 0;
   }
   if (!isStopMark(c)) return 0;
   size_t j = i;
   while (j < text.size() && continuesStopRun(text[j])) ++j;
-  if (j < text.size() && !isBlank(text[j])) return 0;  // "3.14", "a.m.", "45,000"
+  if (j < text.size() && !isWhiteSpace(text[j])) return 0;  // "3.14", "a.m.", "45,000"
   end = stopRunBoundary(text.substr(i, j - i));
   return j - i;
 }

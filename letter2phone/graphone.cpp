@@ -11,6 +11,7 @@
 #include <set>
 
 #include "base/fatal.h"
+#include "base/packed_key.h"
 #include "base/scan.h"
 
 namespace {
@@ -543,7 +544,7 @@ const Letter2PhoneGraphone::StepSlot& Letter2PhoneGraphone::steps(uint32_t histo
                                                                    unsigned letter) {
   const uint64_t key = (uint64_t{history} << 9 | letter) + 1;
   const size_t mask = stepSlots_.size() - 1;
-  auto home = [&] { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask; };
+  auto home = [&] { return static_cast<size_t>((key * kHashMultiplier) >> 40) & mask; };
   size_t slot = home();
   for (; stepSlots_[slot].key != 0; slot = (slot + 1) & mask)
     if (stepSlots_[slot].key == key) return stepSlots_[slot];
@@ -587,7 +588,7 @@ bool better(const Hypothesis& a, const Hypothesis& b) {
 void Letter2PhoneGraphone::addCandidate(const Hypothesis& candidate) {
   const size_t mask = slotStamp_.size() - 1;
   uint64_t key = uint64_t{candidate.node} * 4 + candidate.stress;
-  size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  size_t slot = static_cast<size_t>((key * kHashMultiplier) >> 32) & mask;
   for (; slotStamp_[slot] == stamp_; slot = (slot + 1) & mask) {
     Hypothesis& held = candidates_[slotCandidate_[slot]];
     if (held.node != candidate.node || held.stress != candidate.stress) continue;

@@ -22,6 +22,8 @@
 #include <unordered_map>
 
 #include "base/fatal.h"
+#include "base/packed_key.h"
+#include "base/scan.h"
 #include "base/stream_bytes.h"
 
 namespace {
@@ -29,15 +31,6 @@ namespace {
 [[noreturn]] void failUnbalanced() {
   fatal(kExitFailure, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
 }
-
-// White space as a stream sees it in the C locale.
-constexpr auto kSpace = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
-  return table;
-}();
-
-bool isSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
 
 // Words and numbers from a text in memory. The loops walk a local pointer
 // and store it back once: the position is a member, which a byte read could
@@ -49,7 +42,7 @@ class Cursor {
   // The next byte after white space, not consumed; -1 at the end.
   int skipSpace() {
     const char* at = at_;
-    while (at != end_ && isSpace(*at)) ++at;
+    while (at != end_ && isWhiteSpace(*at)) ++at;
     at_ = at;
     return at == end_ ? -1 : static_cast<unsigned char>(*at);
   }
@@ -59,13 +52,13 @@ class Cursor {
   bool word(std::string_view& text) {
     const char* at = at_;
     const char* end = end_;
-    while (at != end && isSpace(*at)) ++at;
+    while (at != end && isWhiteSpace(*at)) ++at;
     if (at == end) {
       at_ = at;
       return false;
     }
     const char* start = at;
-    do ++at; while (at != end && !isSpace(*at));
+    do ++at; while (at != end && !isWhiteSpace(*at));
     at_ = at;
     text = std::string_view(start, at - start);
     return true;
@@ -137,9 +130,8 @@ class SymbolIndex {
     uint32_t id = 0;   // a first byte; the empty word is never a word)
   };
 
-  // Bytes 0-6 hold the word, byte 7 its length, so equal keys mean equal
-  // words. The text is padded (StreamBytes), so eight bytes can be loaded
-  // at any word.
+  // packedKey(word) of base/packed_key.h, loaded eight bytes at once: the
+  // text is padded (StreamBytes), so eight bytes can be read at any word.
   static uint64_t packed(std::string_view word) {
     uint64_t bytes;
     std::memcpy(&bytes, word.data(), sizeof bytes);
@@ -149,7 +141,7 @@ class SymbolIndex {
 
   Slot& slotOf(uint64_t key) {
     const size_t mask = slots_.size() - 1;
-    for (size_t i = (key * 0x9E3779B97F4A7C15u) >> 40 & mask;; i = (i + 1) & mask) {
+    for (size_t i = (key * kHashMultiplier) >> 40 & mask;; i = (i + 1) & mask) {
       if (slots_[i].key == 0 || slots_[i].key == key) return slots_[i];
     }
   }

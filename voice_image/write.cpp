@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "base/fatal.h"
+#include "base/packed_key.h"
 #include "base/stream_bytes.h"
 #include "letter2phone/graphone.h"
 #include "voice_image/image_format.h"
@@ -121,7 +122,6 @@ void replaceFile(const std::string& path, const std::string& bytes) {
 // checked at every start.
 uint64_t voiceImageChecksum(std::string_view bytes) {
   using Pair = uint64_t __attribute__((vector_size(16)));  // one vector register
-  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
   Pair sums[2] = {{1, 2}, {3, 4}};
   Pair placed[2] = {{0, 0}, {0, 0}};
   const char* at = bytes.data();
@@ -136,12 +136,12 @@ uint64_t voiceImageChecksum(std::string_view bytes) {
     placed[0] += sums[0];
     placed[1] += sums[1];
   }
-  uint64_t sum = size * kMultiplier;
+  uint64_t sum = size * kHashMultiplier;
   for (int lane = 0; lane < 4; ++lane) {
-    sum = ((sum ^ sums[lane / 2][lane % 2]) * kMultiplier) ^ (sum >> 29);
-    sum = ((sum ^ placed[lane / 2][lane % 2]) * kMultiplier) ^ (sum >> 29);
+    sum = ((sum ^ sums[lane / 2][lane % 2]) * kHashMultiplier) ^ (sum >> 29);
+    sum = ((sum ^ placed[lane / 2][lane % 2]) * kHashMultiplier) ^ (sum >> 29);
   }
-  for (; i < size; ++i) sum = ((sum ^ static_cast<unsigned char>(at[i])) * kMultiplier) ^ (sum >> 29);
+  for (; i < size; ++i) sum = ((sum ^ static_cast<unsigned char>(at[i])) * kHashMultiplier) ^ (sum >> 29);
   return sum;
 }
 
