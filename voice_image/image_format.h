@@ -58,6 +58,12 @@ struct SectionPlace {
   uint64_t size;    // in bytes
 };
 
+// The most letters or fed-back labels a tree model's window takes on one
+// side. Each letter a voice converts costs a step per window place, so a
+// header asking for more would let a few damaged bytes stall the programs;
+// real models use a handful.
+inline constexpr int32_t kMaxAttributeCount = 64;
+
 struct SymbolSpan {
   uint32_t offset;
   uint32_t size;

@@ -25,10 +25,6 @@ using namespace voice_image;
 
 namespace {
 
-// The largest attribute count taken from an image; a model's attribute line
-// could be longer, but its image would then not be worth mapping.
-constexpr int32_t kMaxAttributeCount = 1 << 20;
-
 // A read-only mapping of a whole file, unmapped with the last owner.
 class Mapping {
  public:

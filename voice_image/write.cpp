@@ -161,6 +161,11 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
     names += '\0';
   }
   header.lexiconEntries = lexicon.size();
+  for (int count : {letterToPhone.leftCount, letterToPhone.rightCount, letterToPhone.feedbackCount}) {
+    if (count > kMaxAttributeCount)
+      fatal(kExitFailure, "Voice image: the letter-to-phone model looks at more than %d letters or labels on a side\n",
+            static_cast<int>(kMaxAttributeCount));
+  }
   header.extraCount = letterToPhone.extraCount;
   header.leftCount = letterToPhone.leftCount;
   header.rightCount = letterToPhone.rightCount;
