@@ -549,31 +549,30 @@ void fuzzTrain(std::string_view input) {
   }
 }
 
-// A compiled voice image. The checksum the header records is set to that of
-// the bytes, so that the input reaches the checks of the sections and the
-// tree behind it; whatever passes them must then work as a voice: the
-// words of the image's own lexicon text are looked up and converted, and
-// their phones timed.
+// A compiled voice image: whatever passes the checks of a start must work
+// as a voice: the words of the image's own lexicon text are looked up and
+// converted, and their phones timed. A graphone model's n-grams are checked
+// as decoding reaches them, so converting may stop with a fatal error, as
+// the programs then do, but never crash or hang.
 void fuzzVoiceImage(std::string_view input) {
   std::vector<uint64_t> aligned((input.size() + 7) / 8);
   char* bytes = reinterpret_cast<char*>(aligned.data());
   std::copy(input.begin(), input.end(), bytes);
-  if (input.size() >= kVoiceImageCheckedFrom) {
-    uint64_t sum = voiceImageChecksum(std::string_view(bytes, input.size()).substr(kVoiceImageCheckedFrom));
-    std::memcpy(bytes + kVoiceImageChecksumOffset, &sum, sizeof sum);
-  }
   std::optional<VoiceData> data = decodeVoiceImage(std::string_view(bytes, input.size()), nullptr);
   if (!data) return;
   check(data->phonemeTable && data->lexicon && data->letterToPhone, "a voice is complete");
   std::istringstream text{std::string(data->lexicon->text())};
-  for (const std::string& word : wordsOf(text)) {
-    PhoneList phones;
-    data->lexicon->lookup(word, phones);
-    std::string_view tag;
-    data->letterToPhone->convert(phones, word, &tag);
-    for (const Phone& phone : phones) {
-      if (data->phonemeTable->contains(phone.name)) data->phonemeTable->timing(phone.name);
+  try {
+    for (const std::string& word : wordsOf(text)) {
+      PhoneList phones;
+      data->lexicon->lookup(word, phones);
+      std::string_view tag;
+      data->letterToPhone->convert(phones, word, &tag);
+      for (const Phone& phone : phones) {
+        if (data->phonemeTable->contains(phone.name)) data->phonemeTable->timing(phone.name);
+      }
     }
+  } catch (const FatalError&) {
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <istream>
+#include <new>
 #include <set>
 
 #include "base/fatal.h"
@@ -409,36 +410,14 @@ bool nonDecreasing(std::span<const uint32_t> values) {
   return std::is_sorted(values.begin(), values.end());
 }
 
-// The checks of every node are gathered without a branch, in integers, so
-// that the compiler turns these loops into vector code that runs at the
-// speed of reading the arrays: a voice image's model is checked at every
-// start. A log10 probability from -99 to 0 is +0 or a negative float's bits
-// from -0 up to -99's, a backoff weight also a positive float's up to 99's;
-// NaN and every other float is outside.
-__attribute__((noinline)) uint32_t outOfRange(const float* logProb, const float* backoff,
-                                             const uint32_t* childBegin, uint32_t nodes) {
-  const uint32_t mostNegative = std::bit_cast<uint32_t>(-99.0f) - 0x80000000u;
-  const uint32_t mostPositive = std::bit_cast<uint32_t>(99.0f);
-  uint32_t bad = 0;
-  for (uint32_t node = 0; node < nodes; ++node) {
-    const uint32_t p = std::bit_cast<uint32_t>(logProb[node]);
-    const uint32_t b = std::bit_cast<uint32_t>(backoff[node]);
-    bad |= (p != 0) & (p - 0x80000000u > mostNegative);
-    bad |= (b > mostPositive) & (b - 0x80000000u > mostNegative);
-    bad |= childBegin[node] > childBegin[node + 1];
-  }
-  return bad;
+// Where a decoder finds arrays that do not hold together. Only a mapped
+// image can get here: the model reader builds its arrays sound.
+[[noreturn]] void damagedModel() {
+  fatal(kExitFailure, "Damaged voice image: compile the voice again with speak_compile\n");
 }
 
-// Nonzero unless every node but the root has a graphone 0..top and a suffix
-// before it.
-__attribute__((noinline)) uint32_t badIndices(const int32_t* token, const uint32_t* suffix,
-                                             uint32_t nodes, uint32_t top) {
-  uint32_t bad = 0;
-  for (uint32_t node = 1; node < nodes; ++node)
-    bad |= (static_cast<uint32_t>(token[node]) > top) | (suffix[node] >= node);
-  return bad;
-}
+bool logProbInRange(float p) { return p <= 0 && p >= -99; }
+bool backoffInRange(float b) { return b >= -99 && b <= 99; }
 
 }  // namespace
 
@@ -454,25 +433,12 @@ bool GraphoneArrays::sound() const {
   if (letterBegin[0] < 1 || !nonDecreasing(letterBegin) || letterBegin.back() > graphones + 1)
     return false;
   const size_t nodes = nodeCount();
-  if (nodes == 0 || logProb.size() != nodes || backoff.size() != nodes ||
+  if (nodes == 0 || nodes >= UINT32_MAX || logProb.size() != nodes || backoff.size() != nodes ||
       suffix.size() != nodes || childBegin.size() != nodes + 1 || firstTopNode > nodes)
     return false;
-  // The root is no one's child, children lie within the nodes, and the
-  // n-grams of the highest order have none.
-  if (childBegin[0] < 1 || childBegin.back() > nodes || childBegin[firstTopNode] != childBegin.back())
-    return false;
-  if (nodes >= UINT32_MAX) return false;
-  const auto count = static_cast<uint32_t>(nodes);
-  uint32_t bad = outOfRange(logProb.data(), backoff.data(), childBegin.data(), count) |
-                 badIndices(token.data(), suffix.data(), count, static_cast<uint32_t>(graphones));
-  // Only now is every run of children known to lie within the nodes.
-  if (bad != 0) return false;
-  // The children of one node in increasing graphone order.
-  for (size_t node = 0; node < firstTopNode; ++node) {
-    for (uint32_t child = childBegin[node] + 1; child < childBegin[node + 1]; ++child)
-      bad |= token[child - 1] >= token[child];
-  }
-  return bad == 0;
+  // The root's children, where every word starts, lie within the nodes and
+  // are not the root itself.
+  return childBegin[0] >= 1 && childBegin[0] <= childBegin[1] && childBegin[1] <= nodes;
 }
 
 Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel model)
@@ -498,6 +464,15 @@ Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel owned,
   const int32_t* boundary = std::lower_bound(first, last, 0);
   if (boundary != last && *boundary == 0)
     startNode_ = static_cast<uint32_t>(boundary - model_.token.data());
+  stressClass_.resize(model_.graphoneCount() + 1);
+  for (size_t g = 0; g < stressClass_.size(); ++g)
+    stressClass_[g] = stressClassOf(model_.stresses[g], model_.firstVowel[g] != 0);
+}
+
+// The decoder's scratch is made with the first word it converts: most runs
+// find every word in the lexicon, and these megabytes would cost a start
+// its page faults for nothing.
+void Letter2PhoneGraphone::prepareScratch() {
   size_t widest = 1;
   for (int b = 0; b < 256; ++b)
     widest = std::max<size_t>(widest, model_.letterBegin[b + 1] - model_.letterBegin[b]);
@@ -510,11 +485,12 @@ Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel owned,
   slotCandidate_.assign(slots, 0);
   beam_.reserve(kBeamWidth);
   candidates_.reserve(most);
-  stepSlots_.assign(kStepSlots, StepSlot{0, 0, 0, 0});
-  stepPool_.resize(std::max(kStepPool, 2 * widest));
-  stressClass_.resize(model_.graphoneCount() + 1);
-  for (size_t g = 0; g < stressClass_.size(); ++g)
-    stressClass_[g] = stressClassOf(model_.stresses[g], model_.firstVowel[g] != 0);
+  stepSlotMemory_.reset(static_cast<StepSlot*>(std::calloc(kStepSlots, sizeof(StepSlot))));
+  if (!stepSlotMemory_) throw std::bad_alloc();
+  stepSlots_ = {stepSlotMemory_.get(), kStepSlots};
+  const size_t pool = std::max(kStepPool, 2 * widest);
+  stepPoolMemory_.reset(new Step[pool]);
+  stepPool_ = {stepPoolMemory_.get(), pool};
 }
 
 void Letter2PhoneGraphone::scoreNext(uint32_t history, uint32_t first, uint32_t last) {
@@ -523,20 +499,32 @@ void Letter2PhoneGraphone::scoreNext(uint32_t history, uint32_t first, uint32_t 
   size_t remaining = width;
   double backedOff = 0;
   const GraphoneArrays& m = model_;
-  for (uint32_t node = history;; node = m.suffix[node]) {
-    const int32_t* begin = m.token.data() + m.childBegin[node];
-    const int32_t* end = m.token.data() + m.childBegin[node + 1];
+  const size_t nodes = m.nodeCount();
+  // A mapped model is checked here, on the nodes a word reaches, rather
+  // than all of it at every start: children within the nodes and in
+  // increasing order, suffixes before their n-grams (so that backing off
+  // ends at the root), logarithms where the reader allows them.
+  for (uint32_t node = history;;) {
+    const uint32_t from = m.childBegin[node], to = m.childBegin[node + 1];
+    if (from > to || to > nodes) damagedModel();
+    const int32_t* begin = m.token.data() + from;
+    const int32_t* end = m.token.data() + to;
     for (const int32_t* child = std::lower_bound(begin, end, static_cast<int32_t>(first));
          child != end && *child < static_cast<int32_t>(last); ++child) {
+      if (*child < static_cast<int32_t>(first) || (child != begin && child[-1] >= *child))
+        damagedModel();
       size_t k = static_cast<size_t>(*child) - first;
       if (stepNode_[k] != kUnreached) continue;
       auto at = static_cast<uint32_t>(child - m.token.data());
+      if (!logProbInRange(m.logProb[at]) || m.suffix[at] >= at) damagedModel();
       stepScore_[k] = backedOff + m.logProb[at];
       stepNode_[k] = at < m.firstTopNode ? at : m.suffix[at];
       if (--remaining == 0) return;
     }
     if (node == 0) return;
+    if (!backoffInRange(m.backoff[node]) || m.suffix[node] >= node) damagedModel();
     backedOff += m.backoff[node];
+    node = m.suffix[node];
   }
 }
 
@@ -601,6 +589,7 @@ void Letter2PhoneGraphone::addCandidate(const Hypothesis& candidate) {
 }
 
 void Letter2PhoneGraphone::decodePiece(std::string_view piece) {
+  if (stepSlots_.empty()) prepareScratch();
   const GraphoneArrays& m = model_;
   traces_.clear();
   beam_.assign(1, {0, startNode_, kNoVowel, -1, 0});

@@ -38,6 +38,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <iosfwd>
 #include <memory>
 #include <span>
@@ -99,11 +100,11 @@ struct GraphoneArrays {
   std::string_view label(size_t graphone) const {
     return labels.substr(labelBegin[graphone], labelBegin[graphone + 1] - labelBegin[graphone]);
   }
-  // True when decoding over the arrays stays within them and ends: the
-  // sizes agree, every index points into its array, the children of each
-  // node are in increasing graphone order, each n-gram's suffix comes before
-  // it, and the logarithms lie where the model reader allows them. Arrays
-  // that the reader built always pass; a damaged image's do not.
+  // True when the arrays' sizes agree and the tables of graphones, labels
+  // and letters are in order: what a start checks of a mapped model, in
+  // time that does not grow with the n-grams. The n-gram nodes are checked
+  // as decoding reaches them; a damaged one stops the program with a
+  // message. Arrays that the reader built always pass both.
   bool sound() const;
 };
 
@@ -168,6 +169,7 @@ class Letter2PhoneGraphone : public Letter2Phone {
     double best;
   };
 
+  void prepareScratch();
   void decodePiece(std::string_view piece);
   // Scores every graphone in [first, last) after `history`, into
   // stepScore_ / stepNode_ (index graphone - first); unreachable ones get
@@ -196,8 +198,15 @@ class Letter2PhoneGraphone : public Letter2Phone {
   // The steps of the (history, letter) pairs met so far, kept from word to
   // word: words share most of their histories. An open-addressing table
   // of fixed size, emptied whenever it or the pool fills up.
-  std::vector<StepSlot> stepSlots_;
-  std::vector<Step> stepPool_;
+  // Both are left to the kernel to zero (the slots) or not at all (the
+  // pool), so that their pages are touched only as they fill.
+  struct FreeMemory {
+    void operator()(void* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<StepSlot[], FreeMemory> stepSlotMemory_;
+  std::unique_ptr<Step[]> stepPoolMemory_;
+  std::span<StepSlot> stepSlots_;
+  std::span<Step> stepPool_;
   size_t stepSlotsUsed_ = 0, stepPoolUsed_ = 0;
   std::vector<uint8_t> stressClass_;  // of each graphone, see graphone.cpp
   uint32_t stamp_ = 0;

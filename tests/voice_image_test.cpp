@@ -1,7 +1,8 @@
 // Compiled voice images through the real programs: a voice speaks the same
 // bytes from its image as from its data files, an image whose data files
-// have changed is left alone, and so is one that is truncated, damaged or
-// not an image at all; a graphone model's arrays are checked index by index.
+// have changed is left alone, and so is one that is truncated or not an
+// image at all; `speak_compile --check` finds a changed byte anywhere; a
+// graphone model's arrays are checked index by index.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/fatal.h"
 #include "letter2phone/graphone.h"
 #include "program_runner.h"
 #include "voice_image/image_format.h"
@@ -249,6 +251,21 @@ std::string phonesOf(Letter2Phone& model, std::string_view word) {
   return text;
 }
 
+// The message a damaged n-gram stops converting with; empty when every word
+// of the tiny model converts.
+std::string damageFound(Letter2Phone& model) {
+  try {
+    for (std::string_view word : {"ab", "a", "ba", "abba", "x"}) phonesOf(model, word);
+  } catch (const FatalError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+// A start checks what it can in time that does not grow with the model;
+// the n-grams are checked as converting reaches them. Some damage changes
+// only which n-gram a search finds: converting then goes on, within the
+// arrays (the sanitizer build checks that), and may say other phones.
 TEST(VoiceImage, AGraphoneModelsArraysAreCheckedBeforeUse) {
   using namespace voice_image;
   {
@@ -260,28 +277,37 @@ TEST(VoiceImage, AGraphoneModelsArraysAreCheckedBeforeUse) {
     for (std::string_view word : {"ab", "a", "ba", "abba", "x"})
       EXPECT_EQ(phonesOf(*sound->letterToPhone, word), phonesOf(*fromText, word)) << word;
   }
-  const struct { const char* what; void (*damage)(GraphoneImage&); } kCases[] = {
-      {"an unknown model kind", [](GraphoneImage& i) { i.header().modelKind = 7; }},
-      {"order 0", [](GraphoneImage& i) { i.header().graphoneOrder = 0; }},
-      {"top node past the nodes", [](GraphoneImage& i) { i.header().graphoneFirstTopNode = 99; }},
-      {"a graphone past the last", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[2] = 3; }},
-      {"a negative graphone", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[2] = -1; }},
-      {"children out of order", [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[1] = 2; }},
-      {"a suffix not before its n-gram", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneSuffix)[4] = 4; }},
-      {"children past the nodes", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[8] = 9; }},
-      {"child runs out of order", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[2] = 1000000; }},
-      {"the root as a child", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[0] = 0; }},
-      {"a probability that is no number", [](GraphoneImage& i) { i.at<float>(kGraphoneLogProb)[3] = NAN; }},
-      {"a backoff weight out of range", [](GraphoneImage& i) { i.at<float>(kGraphoneBackoff)[1] = 1e9f; }},
-      {"a label past the label text", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneLabelBegin)[3] = 9; }},
-      {"a letter's graphones past the last", [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneLetterBegin)[256] = 4; }},
-      {"a section of a partial element", [](GraphoneImage& i) { --i.header().sections[kGraphoneSuffix].size; }},
+  enum Found { kAtStart, kWhenUsed, kMayPass };
+  const struct { const char* what; Found found; void (*damage)(GraphoneImage&); } kCases[] = {
+      {"an unknown model kind", kAtStart, [](GraphoneImage& i) { i.header().modelKind = 7; }},
+      {"order 0", kAtStart, [](GraphoneImage& i) { i.header().graphoneOrder = 0; }},
+      {"top node past the nodes", kAtStart, [](GraphoneImage& i) { i.header().graphoneFirstTopNode = 99; }},
+      {"the root as a child", kAtStart, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[0] = 0; }},
+      {"a label past the label text", kAtStart, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneLabelBegin)[3] = 9; }},
+      {"a letter's graphones past the last", kAtStart, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneLetterBegin)[256] = 4; }},
+      {"a section of a partial element", kAtStart, [](GraphoneImage& i) { --i.header().sections[kGraphoneSuffix].size; }},
+      {"a graphone past the last", kMayPass, [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[2] = 3; }},
+      {"a negative graphone", kMayPass, [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[2] = -1; }},
+      {"children out of order", kMayPass, [](GraphoneImage& i) { i.at<int32_t>(kGraphoneToken)[1] = 2; }},
+      {"a suffix not before its n-gram", kWhenUsed, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneSuffix)[4] = 4; }},
+      {"children past the nodes", kMayPass, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[8] = 9; }},
+      {"child runs out of order", kWhenUsed, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[2] = 1000000; }},
+      {"a probability that is no number", kWhenUsed, [](GraphoneImage& i) { i.at<float>(kGraphoneLogProb)[3] = NAN; }},
+      {"a backoff weight out of range", kWhenUsed, [](GraphoneImage& i) { i.at<float>(kGraphoneBackoff)[1] = 1e9f; }},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     GraphoneImage image;
     c.damage(image);
-    EXPECT_FALSE(image.decode().has_value());
+    std::optional<VoiceData> data = image.decode();
+    if (c.found == kAtStart) {
+      EXPECT_FALSE(data.has_value());
+      continue;
+    }
+    ASSERT_TRUE(data.has_value());
+    std::string found = damageFound(*data->letterToPhone);
+    if (c.found == kMayPass && found.empty()) continue;
+    EXPECT_EQ(found, "Damaged voice image: compile the voice again with speak_compile\n");
   }
 }
 

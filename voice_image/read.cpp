@@ -2,21 +2,27 @@
 //
 // The header is read first on its own, so that an image made from other or
 // older data files is turned down without mapping it. A matching image is
-// mapped read-only with its pages loaded in one call, the checksum is
-// checked over all of it, and then every section is bounds-checked and the
-// model is checked node by node (a tree's switches and cases, a graphone
-// model's n-grams) before any part is built on it. Anything
-// that does not hold gives "no image", never an error: the caller then
-// reads the data files.
+// mapped read-only, every section is bounds-checked, the phoneme table is
+// read from its text and a tree model is checked node by node before any
+// part is built on it. Anything that does not hold gives "no image", never
+// an error: the caller then reads the data files.
+//
+// A start touches only the pages it uses, so it costs the same for a voice
+// of megabytes: the checksum over the whole image is left to
+// `voiceImageIsCurrent` (speak_compile --check), the lexicon's index is
+// bounds-checked at every lookup, and a graphone model's n-grams as the
+// decoder reaches them (a damaged one stops the program with a message).
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <istream>
 #include <streambuf>
 
+#include "base/stream_bytes.h"
 #include "languages/languages.h"
 #include "letter2phone/graphone.h"
 #include "voice_image/image_format.h"
@@ -191,10 +197,7 @@ std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
     return std::nullopt;
   }
   std::memcpy(&header, bytes.data(), sizeof header);
-  if (!headerIsOurs(header, bytes.size()) ||
-      header.checksum != voiceImageChecksum(bytes.substr(kVoiceImageCheckedFrom))) {
-    return std::nullopt;
-  }
+  if (!headerIsOurs(header, bytes.size())) return std::nullopt;
   Sections sections(header, bytes);
   if (!sections.sound()) return std::nullopt;
   VoiceData data;
@@ -223,7 +226,7 @@ std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
       static_cast<size_t>(status.st_size) >= sizeof header &&
       pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
       headerIsOurs(header, status.st_size) && stampsMatch(header, dataFiles)) {
-    address = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    address = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
   }
   close(fd);
   if (address == MAP_FAILED) return std::nullopt;
@@ -232,6 +235,14 @@ std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
   return decodeVoiceImage(mapping->bytes(), mapping);
 }
 
+// The thorough check: besides what a start checks, the checksum over all
+// of the image's bytes, which tells a damaged image that would still load.
 bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& imagePath) {
-  return readVoiceImage(imagePath, readVoiceDescription(descriptionPath).dataFiles).has_value();
+  if (!readVoiceImage(imagePath, readVoiceDescription(descriptionPath).dataFiles)) return false;
+  std::ifstream in(imagePath, std::ios::binary);
+  StreamBytes bytes = readRest(in);
+  Header header;
+  if (in.bad() || bytes.size < sizeof header) return false;
+  std::memcpy(&header, bytes.data.get(), sizeof header);
+  return header.checksum == voiceImageChecksum(bytes.text().substr(kVoiceImageCheckedFrom));
 }

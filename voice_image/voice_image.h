@@ -45,7 +45,8 @@ std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
 void compileVoiceImage(const std::string& descriptionPath, const std::string& imagePath);
 
 // True when the image at `imagePath` is one that the voice at
-// `descriptionPath` would use.
+// `descriptionPath` would use and all of its bytes agree with its checksum
+// (a start does not read them all).
 bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& imagePath);
 
 // The image's bytes for the voice data and data file stamps given: the
@@ -65,8 +66,8 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
 std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
                                           std::shared_ptr<const void> storage);
 
-// The checksum an image's header records of `bytes`; exposed so that the
-// fuzz harness can reach past it.
+// The checksum an image's header records of `bytes`, checked by
+// `voiceImageIsCurrent`.
 uint64_t voiceImageChecksum(std::string_view bytes);
 // Where the recorded checksum sits, and where the checked bytes start.
 inline constexpr size_t kVoiceImageChecksumOffset = 24;
