@@ -394,6 +394,7 @@ constexpr StressTable kStressTable;
 constexpr unsigned kBoundaryLetter = 256;  // steps() key of the word boundary
 constexpr size_t kStepSlots = size_t{1} << 14;
 constexpr size_t kStepPool = size_t{1} << 17;
+constexpr size_t kRememberedPieces = size_t{1} << 14;
 
 }  // namespace
 
@@ -669,22 +670,33 @@ const std::vector<int>& Letter2PhoneGraphone::decode(std::string_view word) {
 // The phones of each piece's graphones. Should the search have found no
 // pronunciation that keeps the stress rule, the first vowel gets the stress
 // that is missing, or keeps the only one.
+const Letter2PhoneGraphone::DecodedPiece& Letter2PhoneGraphone::decodedPiece(
+    std::string_view piece) {
+  std::string key(piece);
+  auto found = decoded_.find(key);
+  if (found != decoded_.end()) return found->second;
+  decodePiece(piece);
+  if (decoded_.size() >= kRememberedPieces) decoded_.clear();
+  return decoded_.emplace(std::move(key), DecodedPiece{piece_, pieceStress_}).first->second;
+}
+
 void Letter2PhoneGraphone::convert(PhoneList& phones, std::string_view word,
                                    const std::string_view*) {
   for (size_t at = 0; at < word.size(); at += kMaxPiece) {
-    decodePiece(word.substr(at, kMaxPiece));
+    const DecodedPiece& decoded = decodedPiece(word.substr(at, kMaxPiece));
+    const uint8_t pieceStress = decoded.stress;
     bool stressGiven = false;
-    for (int g : piece_) {
+    for (int g : decoded.graphones) {
       std::string_view label = model_.label(static_cast<size_t>(g));
       for (int part = 1; !label.empty(); ++part) {
         size_t plus = label.find('+');
         Phone& phone = phones.emplace_back(label.substr(0, plus));
         label.remove_prefix(plus == std::string_view::npos ? label.size() : plus + 1);
         bool stressed = !phone.marks.empty();
-        if (pieceStress_ == kUnstressed && !stressGiven && model_.firstVowel[g] == part) {
+        if (pieceStress == kUnstressed && !stressGiven && model_.firstVowel[g] == part) {
           phone.marks.push_back('1');
           stressGiven = true;
-        } else if (pieceStress_ == kOverstressed && stressed) {
+        } else if (pieceStress == kOverstressed && stressed) {
           if (stressGiven) phone.marks.clear();
           stressGiven = true;
         }

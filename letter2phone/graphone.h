@@ -44,6 +44,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "letter2phone/letter2phone.h"
@@ -169,8 +170,17 @@ class Letter2PhoneGraphone : public Letter2Phone {
     double best;
   };
 
+  // A piece's pronunciation as decodePiece leaves it.
+  struct DecodedPiece {
+    std::vector<int> graphones;
+    uint8_t stress;
+  };
+
   void prepareScratch();
   void decodePiece(std::string_view piece);
+  // The pronunciation of `piece`, remembered: names and rare words come
+  // back again and again in a text.
+  const DecodedPiece& decodedPiece(std::string_view piece);
   // Scores every graphone in [first, last) after `history`, into
   // stepScore_ / stepNode_ (index graphone - first); unreachable ones get
   // stepNode_ = UINT32_MAX.
@@ -211,5 +221,6 @@ class Letter2PhoneGraphone : public Letter2Phone {
   std::vector<uint8_t> stressClass_;  // of each graphone, see graphone.cpp
   uint32_t stamp_ = 0;
   std::vector<int> result_, piece_;
+  std::unordered_map<std::string, DecodedPiece> decoded_;  // emptied when full
   uint8_t pieceStress_ = 0;  // stress state of the latest piece's pronunciation
 };
