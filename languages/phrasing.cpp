@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "base/scan.h"
@@ -145,27 +146,28 @@ struct PhrasePhones {
   std::string opener;
 };
 
-// The phrases of `text` that have phones. A boundary after a phrase without
-// phones (no words, or only words that convert to nothing, such as a lone
-// quote) strengthens the boundary before it: "raining?) Next" ends the
-// question with '?'.
-std::vector<PhrasePhones> phrasesOf(Speak& voice, std::string_view text) {
-  std::vector<Phrase> pieces = splitPhrases(text);
-  std::vector<PhrasePhones> phrases;
-  phrases.reserve(pieces.size());
+// Hands the phrases of `text` that have phones to `take`, one at a time. A
+// boundary after a phrase without phones (no words, or only words that
+// convert to nothing, such as a lone quote) strengthens the boundary before
+// it: "raining?) Next" ends the question with '?'. So a phrase is handed on
+// once the next one with phones is found, or the text ends.
+template <typename Take>
+void forEachPhrase(Speak& voice, std::string_view text, Take take) {
+  std::optional<PhrasePhones> pending;
   WordList words;
-  for (const Phrase& piece : pieces) {
+  for (const Phrase& piece : splitPhrases(text)) {
     words.clear();
     voice.tokenize(words, piece.text);
     PhoneList phones;
     phrasePhones(voice, phones, words);
-    if (!phones.empty()) {
-      phrases.push_back({std::move(phones), piece.end, std::string(openingWord(words))});
-    } else if (!phrases.empty()) {
-      phrases.back().end = std::max(phrases.back().end, piece.end);
+    if (phones.empty()) {
+      if (pending) pending->end = std::max(pending->end, piece.end);
+      continue;
     }
+    if (pending) take(*pending);
+    pending = PhrasePhones{std::move(phones), piece.end, std::string(openingWord(words))};
   }
-  return phrases;
+  if (pending) take(*pending);
 }
 
 Phone silence(double ms) {
@@ -203,15 +205,20 @@ double pauseAfter(Boundary end) {
   return 0;
 }
 
-void speakPhrases(Speak& voice, PhoneList& phones, std::string_view text, double basePitch,
-                  double pitchRange, double durationFactor) {
-  std::vector<PhrasePhones> phrases = phrasesOf(voice, text);
+void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
+                  double durationFactor, const PhoneSink& sink) {
   std::string_view sentenceOpener;
+  std::string opener;  // the sentence opener's own copy: its phrase is gone
   bool sentenceStarts = true;
-  for (size_t i = 0; i < phrases.size(); ++i) {
-    PhrasePhones& phrase = phrases[i];
-    if (i > 0) phones.push_back(silence(pauseAfter(phrases[i - 1].end) * durationFactor));
-    if (sentenceStarts) sentenceOpener = phrase.opener;
+  std::optional<Boundary> previousEnd;
+  forEachPhrase(voice, text, [&](PhrasePhones& phrase) {
+    PhoneList part;
+    if (previousEnd) part.push_back(silence(pauseAfter(*previousEnd) * durationFactor));
+    previousEnd = phrase.end;
+    if (sentenceStarts) {
+      opener = phrase.opener;
+      sentenceOpener = opener;
+    }
     sentenceStarts = phrase.end >= Boundary::stop;
 
     // The model's two passes, as for an utterance; the tune mark goes on a
@@ -223,6 +230,7 @@ void speakPhrases(Speak& voice, PhoneList& phones, std::string_view text, double
       segments.back().marks += mark;
     }
     voice.prosody(segments, basePitch, pitchRange, factor);
-    phones.splice(phones.end(), segments);
-  }
+    part.splice(part.end(), segments);
+    sink(part);
+  });
 }

@@ -48,7 +48,8 @@ std::vector<Phrase> splitPhrases(std::string_view text);
 // phrase ending at `end`.
 double pauseAfter(Boundary end);
 
-// Appends the segments of `text`, phrase by phrase, to `phones`: what
-// `Speak::speak` does for a voice with the option "phrasing english".
-void speakPhrases(Speak& voice, PhoneList& phones, std::string_view text, double basePitch,
-                  double pitchRange, double durationFactor);
+// Hands the segments of `text` to `sink` phrase by phrase, each with the
+// pause before it: what `Speak::speak` does for a voice with the option
+// "phrasing english".
+void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
+                  double durationFactor, const PhoneSink& sink);

@@ -21,6 +21,9 @@ namespace {
 // piece would.
 Speak* voice = nullptr;
 
+// A letter of text becomes about five bytes of phonetic text.
+constexpr size_t kUtteranceBytesPerLetter = 8;
+
 int run(int argc, char** argv) {
   if (argc != 2) fatal(kExitUsage, "Usage: %s american.ini\nor %s french.ini\n", argv[0], argv[0]);
   std::printf("Wait while loading data\n");
@@ -31,12 +34,20 @@ int run(int argc, char** argv) {
   std::printf("Ready:\n");
   std::fflush(stdout);
 
-  std::string line;
-  PhoneList phones;
+  // Each part of a line is written out as text as soon as it is made, so a
+  // long line is held as its text, not as list nodes; the command still
+  // gets the whole utterance only once the line is done.
+  std::string line, utterance;
   while (readText(std::cin, line)) {
-    voice->speak(phones, line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
-    sendUtterance(command, composeUtterance(line, phones, Framing::kSpeaker));
-    phones.clear();
+    utterance.clear();
+    // Room for the text of most lines (pages the text never reaches are
+    // never touched), so that growing it seldom copies it.
+    utterance.reserve(kUtteranceBytesPerLetter * line.size() + 256);
+    appendUtteranceHead(utterance, line, Framing::kSpeaker);
+    voice->speak(line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor,
+                 [&utterance](PhoneList& part) { appendPhoneText(utterance, part); });
+    appendUtteranceTail(utterance);
+    sendUtterance(command, utterance);
   }
   return 0;
 }

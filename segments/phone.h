@@ -8,6 +8,7 @@
 // that carries marks, and every segment line ending in two spaces.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <list>
 #include <string>
@@ -36,6 +37,8 @@ struct Phone {
 };
 
 using PhoneList = std::list<Phone>;
+// Takes segments a part at a time, as they are made; it may empty the part.
+using PhoneSink = std::function<void(PhoneList& part)>;
 
 // Appends one segment per white-space separated token of `text`.
 void appendPhones(PhoneList& list, std::string_view text);

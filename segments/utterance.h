@@ -16,3 +16,8 @@ enum class Framing {
 // the segments, an empty line, a second silence and a line "#".
 std::string composeUtterance(std::string_view target, const PhoneList& phones,
                              Framing framing);
+
+// The same text made in steps, for segments that come a part at a time:
+// the head, then each part's segments (`appendPhoneText`), then the tail.
+void appendUtteranceHead(std::string& text, std::string_view target, Framing framing);
+void appendUtteranceTail(std::string& text);

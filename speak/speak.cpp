@@ -93,26 +93,54 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
   }
 }
 
-// The one road from a line of text to finished segments, for both programs:
-// a line of `speak_text` and a field of `speak_carrier` alike.
-void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
-                  double pitchRange, double durationFactor) {
+// The words of a line as the voice's options have them read: UTF-8 made
+// letters, then everyday English text made words. `storage` holds them when
+// they differ from `text`.
+std::string_view Speak::readable(std::string_view text, std::string& storage) {
   std::string latin1;
   if (options_.utf8Input) text = latin1 = utf8ToLatin1Letters(text);
-  std::string normalized;
   if (options_.englishText) {
-    normalized = normalizeEnglishText(text, [this](std::string_view word) {
+    storage = normalizeEnglishText(text, [this](std::string_view word) {
       std::string pronunciation;
       return lexicon->find(word, pronunciation);
     });
-    text = normalized;
+    return storage;
   }
+  if (options_.utf8Input) {
+    storage = std::move(latin1);
+    return storage;
+  }
+  return text;
+}
+
+// The one road from a line of text to finished segments, for both programs:
+// a line of `speak_text` and a field of `speak_carrier` alike. Without
+// phrasing, the model's passes run over all of `phones`.
+void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
+                  double pitchRange, double durationFactor) {
+  std::string storage;
+  text = readable(text, storage);
   if (options_.englishPhrasing) {
-    speakPhrases(*this, phones, text, basePitch, pitchRange, durationFactor);
+    speakPhrases(*this, text, basePitch, pitchRange, durationFactor,
+                 [&phones](PhoneList& part) { phones.splice(phones.end(), part); });
     return;
   }
   textToPhones(phones, text);
   applyProsody(phones, basePitch, pitchRange, durationFactor);
+}
+
+void Speak::speak(std::string_view text, double basePitch, double pitchRange,
+                  double durationFactor, const PhoneSink& sink) {
+  std::string storage;
+  text = readable(text, storage);
+  if (options_.englishPhrasing) {
+    speakPhrases(*this, text, basePitch, pitchRange, durationFactor, sink);
+    return;
+  }
+  PhoneList phones;
+  textToPhones(phones, text);
+  applyProsody(phones, basePitch, pitchRange, durationFactor);
+  sink(phones);
 }
 
 void Speak::textToPhones(PhoneList& phones, std::string_view text) {

@@ -91,6 +91,11 @@ class Speak {
   // its phones with durations and pitch targets.
   void speak(PhoneList& phones, std::string_view text, double basePitch,
              double pitchRange, double durationFactor);
+  // The segments of `text` alone handed to `sink` a part at a time, in
+  // order (a phrase with the pause before it, when the voice phrases), so
+  // that a long line is never held whole; the sink may empty each part.
+  void speak(std::string_view text, double basePitch, double pitchRange, double durationFactor,
+             const PhoneSink& sink);
   void textToPhones(PhoneList& phones, std::string_view text);
   // Appends the phones of one word of `tokenize`'s list, as `textToPhones`
   // does for each word: from the lexicon, else as number words when a
@@ -125,6 +130,8 @@ class Speak {
   std::unique_ptr<Letter2Phone> letterToPhone;
 
  private:
+  // `text` as the options have it read; `storage` keeps it when it differs.
+  std::string_view readable(std::string_view text, std::string& storage);
   // Appends the phones of one word: from the lexicon, else converted.
   void lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag);
 

@@ -165,3 +165,29 @@ TEST(SpeakPhrases, FunctionWordsLoseTheirAccents) {
 }
 
 }  // namespace
+
+// Handed to a sink, a line comes phrase by phrase (each with the pause
+// before it) and, joined, is what the list road gives; an unphrased voice
+// hands the line on in one part.
+TEST(SpeakPhrases, ASinkGetsTheLinePhraseByPhrase) {
+  std::unique_ptr<Speak> plain = loadDemoVoice();
+  std::unique_ptr<Speak> phrased = phrasedDemoVoice();
+  const struct { Speak* voice; const char* text; int parts; } kCases[] = {
+      {phrased.get(), "hello, world. Say hello again?", 3},
+      {phrased.get(), "hello world", 1},
+      {phrased.get(), "", 0},
+      {plain.get(), "hello, world. Say hello again?", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    std::ostringstream joined;
+    int parts = 0;
+    c.voice->speak(c.text, 130, 40, 1.5, [&](PhoneList& part) {
+      joined << part;
+      part.clear();
+      ++parts;
+    });
+    EXPECT_EQ(parts, c.parts);
+    EXPECT_EQ(joined.str(), spoken(*c.voice, c.text, 1.5));
+  }
+}
