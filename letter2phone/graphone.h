@@ -122,7 +122,7 @@ GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, lon
 
 class Letter2PhoneGraphone : public Letter2Phone {
  public:
-  static constexpr int kBeamWidth = 20;
+  static constexpr int kBeamWidth = 30;
   // Words longer than this are converted in pieces of this many letters.
   static constexpr size_t kMaxPiece = 256;
 

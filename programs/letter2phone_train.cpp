@@ -53,7 +53,9 @@ const char kUsage[] =
     "graphone models:\n"
     "  --order N          n-gram order, 1 to 20 [4]\n"
     "  --min-count N      n-grams of order 3 and up seen fewer times are dropped [1]\n"
-    "  --ngram-prune X    drop n-grams whose count x |log10 gain over backoff| is below X [2]\n";
+    "  --ngram-prune X    drop n-grams whose count x |log10 gain over backoff| is below X [2]\n"
+    "  --entropy-prune X  instead drop n-grams whose loss would cost the training words\n"
+    "                     less than X of log10 likelihood [0: off]\n";
 
 // Letters of context and fed-back labels each; every one is a feature of
 // every training letter.
@@ -109,6 +111,7 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--order") a.graphones.order = number(value, 1, 20);
     else if (option == "--min-count") a.graphones.minCount = number(value, 1);
     else if (option == "--ngram-prune") a.graphones.prune = decimal(value);
+    else if (option == "--entropy-prune") a.graphones.entropyPrune = decimal(value);
     else if (option == "--kind" && (value == "tree" || value == "graphone")) {
       a.graphone = value == "graphone";
     } else if (option == "--direction" && (value == "rl" || value == "lr")) {
@@ -212,8 +215,9 @@ int trainGraphoneModel(const Arguments& a, const std::vector<AlignedWord>& align
       std::to_string(trained.ngramCount()) + " n-grams up to order " + std::to_string(g.order));
   char settings[200];
   std::snprintf(settings, sizeof settings,
-                "graphone order %d, modified Kneser-Ney, min-count %d, ngram-prune %g, holdout %d",
-                g.order, g.minCount, g.prune, a.holdout);
+                "graphone order %d, modified Kneser-Ney, min-count %d, %s %g, holdout %d", g.order,
+                g.minCount, g.entropyPrune > 0 ? "entropy-prune" : "ngram-prune",
+                g.entropyPrune > 0 ? g.entropyPrune : g.prune, a.holdout);
   writeGraphoneModel(model.out, trained,
                      {"Letter-to-phone model trained by letter2phone_train on " +
                           std::to_string(aligned.size()) + " words of " + a.dictionary + ".",

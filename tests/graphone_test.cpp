@@ -106,6 +106,42 @@ TEST(GraphoneTraining, ModifiedKneserNeyByHand) {
             "1 2 -0.5351 -0.2218\n2 0 -0.1871\n");
 }
 
+// The same model pruned by the likelihood the training words would lose.
+// With a history's count c, its n-grams' mass m here and l one order down,
+// dropping its n-gram of probability p (q one order down) moves the
+// history's weight from (1 - m)/(1 - l) to w = (1 - m + p)/(1 - l + q), and
+// costs c x (p log10(p / (w q)) + (1 - m) log10(((1 - m)/(1 - l)) / w)):
+//   <w> a:  m = 0.645833, l = 0.291667, w = 1:
+//           2 x (0.645833 log10(0.645833/0.291667) + 0.354167 log10(0.5)) = 0.2327
+//   a b:    m = 0.825, l = 0.708333, w = 0.55/0.583333 = 0.942857:
+//           2 x (0.375 log10(0.375/0.275) + 0.175 log10(0.6/0.942857)) = 0.0323
+//   a </w>: 0.0204 alike, and b </w>: 0.0479
+// At 0.03 only "a </w>" goes, and a's weight becomes (1 - 0.375)/(1 -
+// 0.291667) = 0.882353; at 0.04 both n-grams after a go.
+TEST(GraphoneTraining, EntropyPruningByHand) {
+  const std::vector<AlignedWord> words = {{"ab", {"a", "b"}}, {"a", {"a"}}};
+  const struct {
+    double threshold;
+    std::vector<uint32_t> parent;
+    std::vector<int32_t> token;
+    double weightOfA;
+  } cases[] = {
+      {0.02, {0, 1, 1, 2}, {1, 0, 2, 0}, 0.6},
+      {0.03, {0, 1, 2}, {1, 2, 0}, 0.882353},
+      {0.04, {0, 2}, {1, 0}, 1},
+      {0.3, {}, {}, 1},
+  };
+  for (const auto& c : cases) {
+    GraphoneOptions options;
+    options.order = 2;
+    options.entropyPrune = c.threshold;
+    TrainedGraphones model = trainGraphones(words, options);
+    EXPECT_EQ(model.levels[2].parent, c.parent) << c.threshold;
+    EXPECT_EQ(model.levels[2].token, c.token) << c.threshold;
+    EXPECT_NEAR(std::pow(10, model.levels[1].backoff[1]), c.weightOfA, 1e-6) << c.threshold;
+  }
+}
+
 TEST(GraphoneTraining, PruningKeepsHistoriesAndSuffixes) {
   std::vector<AlignedWord> words;
   for (const char* word : {"abcab", "abcd", "bcd", "cab", "dab", "abc", "abd"})

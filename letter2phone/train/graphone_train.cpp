@@ -135,6 +135,39 @@ void smooth(std::vector<Level>& levels, double vocabulary) {
   }
 }
 
+// How much the log10 likelihood of the training words falls when each
+// n-gram of order k (2 and up) goes and its history backs off for it:
+// the history's count times the relative entropy between its distribution
+// with and without the n-gram. Without it, the n-gram's graphone gets the
+// backoff estimate, and the history's backoff weight grows to take the
+// freed mass, which also changes every graphone the history backs off for.
+// Each n-gram is weighed against the full model.
+std::vector<double> likelihoodLoss(const std::vector<Level>& levels, int k) {
+  const Level& level = levels[k];
+  const Level& lower = levels[k - 1];
+  // For each history: how often something followed it, and the mass its
+  // n-grams take here and one order down.
+  std::vector<double> seen(lower.size(), 0), mass(lower.size(), 0), lowerMass(lower.size(), 0);
+  for (size_t x = 0; x < level.size(); ++x) {
+    uint32_t h = level.parent[x];
+    seen[h] += level.count[x];
+    mass[h] += level.probability[x];
+    lowerMass[h] += lower.probability[level.suffix[x]];
+  }
+  std::vector<double> loss(level.size());
+  for (size_t x = 0; x < level.size(); ++x) {
+    uint32_t h = level.parent[x];
+    const double p = level.probability[x], q = lower.probability[level.suffix[x]];
+    const double left = std::max(1 - mass[h], 0.0), lowerLeft = std::max(1 - lowerMass[h], 0.0);
+    const double weight = left / std::max(lowerLeft, 1e-300);
+    const double pruned = (left + p) / (lowerLeft + q);
+    double entropy = p * std::log10(p / (pruned * q));
+    if (left > 0) entropy += left * std::log10(weight / pruned);
+    loss[x] = seen[h] * entropy;
+  }
+  return loss;
+}
+
 // Marks the n-grams to keep, highest order first (see graphone_train.h).
 void prune(std::vector<Level>& levels, const GraphoneOptions& options) {
   const int order = static_cast<int>(levels.size()) - 1;
@@ -142,9 +175,13 @@ void prune(std::vector<Level>& levels, const GraphoneOptions& options) {
   for (int k = order; k >= 2; --k) {
     Level& level = levels[k];
     Level& lower = levels[k - 1];
+    std::vector<double> loss;
+    if (options.entropyPrune > 0) loss = likelihoodLoss(levels, k);
     for (size_t x = 0; x < level.size(); ++x) {
       bool drop = k >= 3 && level.count[x] < static_cast<uint32_t>(options.minCount);
-      if (!drop && options.prune > 0) {
+      if (!drop && options.entropyPrune > 0) {
+        drop = loss[x] < options.entropyPrune;
+      } else if (!drop && options.prune > 0) {
         double estimate = lower.backoff[level.parent[x]] * lower.probability[level.suffix[x]];
         drop = level.count[x] * std::abs(std::log10(level.probability[x] / estimate)) < options.prune;
       }

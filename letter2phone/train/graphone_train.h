@@ -13,9 +13,15 @@
 // Pruning drops n-grams the model can do without: those of order 3 and up
 // seen fewer than `minCount` times, and those whose probability the backoff
 // estimate already matches, weighted by how often they occur: count x
-// |log10 p - log10 (backoff weight x lower-order p)| below `prune`. An
-// n-gram that a kept one extends, or is the suffix of a kept one, stays, so
-// the model keeps every history and every backoff target it needs.
+// |log10 p - log10 (backoff weight x lower-order p)| below `prune`. With
+// `entropyPrune` above 0 the second test is instead what dropping the
+// n-gram alone would cost the training words' log10 likelihood: its
+// history's count times the relative entropy between the history's
+// distribution with and without it, which also counts the other graphones
+// whose backoff estimates the history's new weight changes. At the same
+// size it keeps the n-grams that matter better. An n-gram that a kept one
+// extends, or is the suffix of a kept one, stays, so the model keeps every
+// history and every backoff target it needs.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +35,7 @@ struct GraphoneOptions {
   int order = 4;
   int minCount = 1;
   double prune = 2;
+  double entropyPrune = 0;  // when above 0, used in place of `prune`
 };
 
 struct TrainedGraphones {
