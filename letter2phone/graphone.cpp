@@ -680,8 +680,8 @@ const std::vector<int>& Letter2PhoneGraphone::decode(std::string_view word) {
 // The phones of each piece's graphones. Should the search have found no
 // pronunciation that keeps the stress rule, the first vowel gets the stress
 // that is missing, or keeps the only one.
-void Letter2PhoneGraphone::convert(PhoneList& phones, std::string_view word,
-                                   const std::string_view*) {
+void Letter2PhoneGraphone::convertLetters(PhoneList& phones, std::string_view word,
+                                          const std::string_view*) {
   for (size_t at = 0; at < word.size(); at += kMaxPiece) {
     decodePiece(word.substr(at, kMaxPiece));
     bool stressGiven = false;
