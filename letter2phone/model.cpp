@@ -1,8 +1,8 @@
 // Reading a letter-to-phone model: comment lines and suffix rules, the
-// attribute line, then the tree. Header lines are read whole at any length. The loader rejects
-// what the converters could not use safely: a tree that tests a feature the
-// attributes do not provide, and more caller-supplied features than the
-// front end passes (one, the word tag).
+// attribute line, then the tree. Header lines are read whole at any length.
+// The loader rejects what the converters could not use safely: a tree that
+// tests a feature the attributes do not provide, and more caller-supplied
+// features than the front end passes (one, the word tag).
 #include <istream>
 #include <string>
 
@@ -77,7 +77,8 @@ std::optional<std::string_view> suffixRuleText(std::string_view line) {
   return line.substr(kWord.size());
 }
 
-std::unique_ptr<Letter2Phone> readModel(std::istream& in, std::string& line, long lineNumber) {
+// The model whose kind line is `line`, file line `lineNumber`.
+std::unique_ptr<Letter2Phone> readModel(std::istream& in, const std::string& line, long lineNumber) {
   if (isGraphoneKindLine(line))
     return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
