@@ -78,8 +78,8 @@ const Symbol& Letter2Phone::classify(std::string_view word, size_t position,
   return tree->evaluate(features);
 }
 
-void Letter2PhoneLR::convert(PhoneList& phones, std::string_view word,
-                             const std::string_view* extra) {
+void Letter2PhoneLR::convertLetters(PhoneList& phones, std::string_view word,
+                                    const std::string_view* extra) {
   setExtraFeatures(extra);
   std::vector<Symbol> history = startHistory(feedbackCount, word);
   for (size_t i = 0; i < word.size(); ++i) {
@@ -92,8 +92,8 @@ void Letter2PhoneLR::convert(PhoneList& phones, std::string_view word,
 
 // Each letter's phones go in front of those of the letters after it, in a
 // list of the word's own; the caller's list gets them once the word is done.
-void Letter2PhoneRL::convert(PhoneList& phones, std::string_view word,
-                             const std::string_view* extra) {
+void Letter2PhoneRL::convertLetters(PhoneList& phones, std::string_view word,
+                                    const std::string_view* extra) {
   setExtraFeatures(extra);
   std::vector<Symbol> history = startHistory(feedbackCount, word);
   PhoneList wordPhones;

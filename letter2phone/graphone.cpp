@@ -667,9 +667,6 @@ const std::vector<int>& Letter2PhoneGraphone::decode(std::string_view word) {
   return result_;
 }
 
-// The phones of each piece's graphones. Should the search have found no
-// pronunciation that keeps the stress rule, the first vowel gets the stress
-// that is missing, or keeps the only one.
 const Letter2PhoneGraphone::DecodedPiece& Letter2PhoneGraphone::decodedPiece(
     std::string_view piece) {
   std::string key(piece);
@@ -680,8 +677,11 @@ const Letter2PhoneGraphone::DecodedPiece& Letter2PhoneGraphone::decodedPiece(
   return decoded_.emplace(std::move(key), DecodedPiece{piece_, pieceStress_}).first->second;
 }
 
-void Letter2PhoneGraphone::convert(PhoneList& phones, std::string_view word,
-                                   const std::string_view*) {
+// The phones of each piece's graphones. Should the search have found no
+// pronunciation that keeps the stress rule, the first vowel gets the stress
+// that is missing, or keeps the only one.
+void Letter2PhoneGraphone::convertLetters(PhoneList& phones, std::string_view word,
+                                          const std::string_view*) {
   for (size_t at = 0; at < word.size(); at += kMaxPiece) {
     const DecodedPiece& decoded = decodedPiece(word.substr(at, kMaxPiece));
     const uint8_t pieceStress = decoded.stress;

@@ -132,7 +132,8 @@ class Letter2PhoneGraphone : public Letter2Phone {
   static std::unique_ptr<Letter2PhoneGraphone> view(const GraphoneArrays& arrays,
                                                     std::shared_ptr<const void> storage);
 
-  void convert(PhoneList& phones, std::string_view word, const std::string_view* extra) override;
+  void convertLetters(PhoneList& phones, std::string_view word,
+                      const std::string_view* extra) override;
 
   // The graphones of the word's most likely pronunciation, in letter order;
   // letters the model has no graphone for are left out.

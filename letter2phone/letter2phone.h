@@ -15,15 +15,47 @@
 //   S+L+2 .. S+L+R+1     letters i+1 .. i+R, nearest first
 //   S+L+R+2 .. featureCount   the F most recent non-empty labels, latest first
 // Positions outside the word, and feedback not predicted yet, hold "-".
+//
+// Any model may also carry suffix rules, lines "suffix LETTERS MIN PHONE..."
+// among the comment lines before its kind line: a word that ends in LETTERS
+// after at least MIN other letters is converted as those other letters,
+// followed by the PHONEs as they are (a '1' marking stress). Rules are tried
+// in file order; the first that fits is used, once.
 #pragma once
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "segments/phone.h"
 #include "tree/decision.h"
 #include "tree/flat_tree.h"
+
+struct SuffixRule {
+  static constexpr size_t kMaxMinStem = 1000;
+
+  std::string letters;  // never empty, no white space
+  size_t minStem = 1;   // 1 to kMaxMinStem
+  std::string phones;   // the phone tokens, each followed by one blank
+
+  // Appends the rule's phones to `phones`.
+  void appendPhones(PhoneList& phones) const;
+};
+
+// The rule of a line "LETTERS MIN PHONE..." (what follows "suffix" in a
+// model file); nullopt unless it has all three, MIN is a whole number from 1
+// to kMaxMinStem and no PHONE is the empty label "_", holds '+' or is a lone
+// "1".
+std::optional<SuffixRule> parseSuffixRule(std::string_view line);
+// The line of `rule` that parseSuffixRule reads back.
+std::string formatSuffixRule(const SuffixRule& rule);
+// Rules as lines that each end in a line feed, and back: nullopt unless
+// every line is a rule.
+std::string formatSuffixRules(const std::vector<SuffixRule>& rules);
+std::optional<std::vector<SuffixRule>> parseSuffixRules(std::string_view text);
 
 class Letter2Phone {
  public:
@@ -36,10 +68,13 @@ class Letter2Phone {
                int feedbackCount);
   virtual ~Letter2Phone() = default;
 
-  // Appends the phones of `word` to `phones`, in the order of its letters.
-  // `extra` points at `extraCount` caller-supplied strings.
-  virtual void convert(PhoneList& phones, std::string_view word,
-                       const std::string_view* extra) = 0;
+  // Appends the phones of `word` to `phones`, in the order of its letters,
+  // after the first suffix rule that fits it. `extra` points at
+  // `extraCount` caller-supplied strings.
+  void convert(PhoneList& phones, std::string_view word, const std::string_view* extra);
+  // The same without suffix rules: what the model itself gives.
+  virtual void convertLetters(PhoneList& phones, std::string_view word,
+                              const std::string_view* extra) = 0;
 
   int extraCount;
   int leftCount;
@@ -48,6 +83,7 @@ class Letter2Phone {
   int featureCount;
   FeatureVector features;
   std::unique_ptr<Decision> tree;  // a FlatTree in a tree model, null in a graphone model
+  std::vector<SuffixRule> suffixRules;
 
  protected:
   // A model of another kind (graphone.h): no tree, no features.
@@ -65,15 +101,15 @@ class Letter2Phone {
 class Letter2PhoneLR : public Letter2Phone {
  public:
   using Letter2Phone::Letter2Phone;
-  void convert(PhoneList& phones, std::string_view word,
-               const std::string_view* extra) override;
+  void convertLetters(PhoneList& phones, std::string_view word,
+                      const std::string_view* extra) override;
 };
 
 class Letter2PhoneRL : public Letter2Phone {
  public:
   using Letter2Phone::Letter2Phone;
-  void convert(PhoneList& phones, std::string_view word,
-               const std::string_view* extra) override;
+  void convertLetters(PhoneList& phones, std::string_view word,
+                      const std::string_view* extra) override;
 };
 
 // The phones a class label names, in order: "k+s" names k then s, "_" and
@@ -82,6 +118,7 @@ class Letter2PhoneRL : public Letter2Phone {
 PhoneList labelPhones(std::string_view label);
 
 // Reads a model file and builds the converter its first line after the
-// comments selects: "graphone N" a graphone model (graphone.h), otherwise
-// the attribute line of a tree. Errors are fatal (code -1).
+// comments and suffix rules selects: "graphone N" a graphone model
+// (graphone.h), otherwise the attribute line of a tree. Errors are fatal
+// (code -1).
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in);

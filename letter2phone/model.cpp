@@ -1,12 +1,13 @@
-// Reading a letter-to-phone model: comment lines, the attribute line, then
-// the tree. Header lines are read whole at any length. The loader rejects
-// what the converters could not use safely: a tree that tests a feature the
-// attributes do not provide, and more caller-supplied features than the
-// front end passes (one, the word tag).
+// Reading a letter-to-phone model: comment lines and suffix rules, the
+// attribute line, then the tree. Header lines are read whole at any length.
+// The loader rejects what the converters could not use safely: a tree that
+// tests a feature the attributes do not provide, and more caller-supplied
+// features than the front end passes (one, the word tag).
 #include <istream>
 #include <string>
 
 #include "base/fatal.h"
+#include "base/scan.h"
 #include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
 
@@ -63,13 +64,21 @@ Letter2Phone::Letter2Phone(std::unique_ptr<FlatTree> flatTree, int extraCount, i
   tree = std::move(flatTree);
 }
 
-std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
-  // At end of input the line is left empty: a model without attributes,
-  // whose missing tree is then reported.
-  std::string line;
-  long lineNumber = 0;
-  while (std::getline(in, line) && (++lineNumber, isComment(line))) {
-  }
+namespace {
+
+// The rest of a line whose first word is "suffix"; nullopt for another line.
+std::optional<std::string_view> suffixRuleText(std::string_view line) {
+  size_t start = 0;
+  while (start < line.size() && isWhiteSpace(line[start])) ++start;
+  line.remove_prefix(start);
+  constexpr std::string_view kWord = "suffix";
+  if (!line.starts_with(kWord) || (line.size() > kWord.size() && !isWhiteSpace(line[kWord.size()])))
+    return std::nullopt;
+  return line.substr(kWord.size());
+}
+
+// The model whose kind line is `line`, file line `lineNumber`.
+std::unique_ptr<Letter2Phone> readModel(std::istream& in, const std::string& line, long lineNumber) {
   if (isGraphoneKindLine(line))
     return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
@@ -86,4 +95,29 @@ std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
   }
   return std::make_unique<Letter2PhoneLR>(in, counts.extra, counts.left, counts.right,
                                           counts.fromLeft);
+}
+
+}  // namespace
+
+std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
+  // At end of input the line is left empty: a model without attributes,
+  // whose missing tree is then reported.
+  std::string line;
+  long lineNumber = 0;
+  std::vector<SuffixRule> rules;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (isComment(line)) continue;
+    std::optional<std::string_view> ruleText = suffixRuleText(line);
+    if (!ruleText) break;
+    std::optional<SuffixRule> rule = parseSuffixRule(*ruleText);
+    if (!rule) {
+      fatal(kExitFailure, "Letter-to-phone model line %ld: not a suffix rule \"suffix LETTERS MIN PHONE...\"\n",
+            lineNumber);
+    }
+    rules.push_back(std::move(*rule));
+  }
+  std::unique_ptr<Letter2Phone> model = readModel(in, line, lineNumber);
+  model->suffixRules = std::move(rules);
+  return model;
 }

@@ -9,6 +9,7 @@
 // the voices load. With --kind graphone a graphone n-gram model is counted
 // over the aligned words instead of the tree. Progress goes to standard
 // error.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,7 @@ const char kUsage[] =
     "  --min-pair N       weight a letter's phone pair needs in words that need pairs [5]\n"
     "  --alignments FILE  also write each word's letters with their labels to FILE\n"
     "  --phonemes TABLE   fail unless every phone the model can give is in TABLE\n"
+    "  --suffix 'LETTERS MIN PHONE...'  a suffix rule for the model; may be repeated\n"
     "graphone models:\n"
     "  --order N          n-gram order, 1 to 20 [4]\n"
     "  --min-count N      n-grams of order 3 and up seen fewer times are dropped [1]\n"
@@ -68,6 +70,7 @@ struct Arguments {
   TreeOptions tree;
   AlignOptions align;
   std::string phonemes, alignments, dictionary, model;
+  std::vector<SuffixRule> suffixRules;
 };
 
 int number(const std::string& text, int low, int high = kMaxCount) {
@@ -104,6 +107,11 @@ Arguments parseArguments(int argc, char** argv) {
     else if (option == "--align-rounds") a.align.iterations = number(value, 1);
     else if (option == "--phonemes") a.phonemes = value;
     else if (option == "--alignments") a.alignments = value;
+    else if (option == "--suffix") {
+      std::optional<SuffixRule> rule = parseSuffixRule(value);
+      if (!rule) fatal(kExitUsage, "Not a suffix rule: %s\n%s", value.c_str(), kUsage);
+      a.suffixRules.push_back(std::move(*rule));
+    }
     else if (option == "--prune") a.tree.pruneCost = decimal(value);
     else if (option == "--unseen-penalty") a.tree.unseenPenalty = decimal(value);
     else if (option == "--distance-penalty") a.tree.distancePenalty = decimal(value);
@@ -192,6 +200,41 @@ std::set<std::string> checkPhones(const std::string& tableFile, const std::set<s
   return vowels;
 }
 
+// The phone's name, without a stress mark.
+std::string_view unstressed(std::string_view token) {
+  return token.ends_with('1') ? token.substr(0, token.size() - 1) : token;
+}
+
+// An entry that a suffix rule fits and whose phones end in the rule's
+// (stress marks aside) becomes the rest of its word with the phones before
+// them: the model learns the part the rule leaves to it. Returns how many
+// entries changed.
+long peelSuffixes(std::vector<DictionaryEntry>& entries, const std::vector<SuffixRule>& rules) {
+  long peeled = 0;
+  for (DictionaryEntry& entry : entries) {
+    for (const SuffixRule& rule : rules) {
+      if (entry.word.size() < rule.letters.size() + rule.minStem || !entry.word.ends_with(rule.letters))
+        continue;
+      PhoneList ruleList;
+      rule.appendPhones(ruleList);
+      std::vector<Phone> rulePhones(ruleList.begin(), ruleList.end());
+      size_t count = rulePhones.size();
+      if (entry.phones.size() <= count) break;
+      size_t rest = entry.phones.size() - count;
+      bool ends = true;
+      for (size_t k = 0; k < count && ends; ++k)
+        ends = unstressed(entry.phones[rest + k]) == rulePhones[k].name;
+      if (ends) {
+        entry.word.resize(entry.word.size() - rule.letters.size());
+        entry.phones.resize(rest);
+        ++peeled;
+      }
+      break;  // only the first rule that fits the word applies
+    }
+  }
+  return peeled;
+}
+
 // One word a line: the word, then "letter:label" for each letter.
 void writeAlignments(const std::string& file, const std::vector<AlignedWord>& words) {
   std::ofstream out(file);
@@ -221,7 +264,8 @@ int trainGraphoneModel(const Arguments& a, const std::vector<AlignedWord>& align
   writeGraphoneModel(model.out, trained,
                      {"Letter-to-phone model trained by letter2phone_train on " +
                           std::to_string(aligned.size()) + " words of " + a.dictionary + ".",
-                      std::string("Settings: ") + settings + "."});
+                      std::string("Settings: ") + settings + "."},
+                     a.suffixRules);
   model.commit();
   say("wrote " + a.model);
   return 0;
@@ -238,6 +282,10 @@ int run(int argc, char** argv) {
       std::to_string(dictionary.duplicates) + " repeated words dropped), training on " +
       std::to_string(split.train.size()) + ", holding out " + std::to_string(split.test.size()));
 
+  if (!a.suffixRules.empty()) {
+    say("trained on without their suffix: " + std::to_string(peelSuffixes(split.train, a.suffixRules)) +
+        " entries");
+  }
   std::vector<DictionaryEntry> usable;
   long inexpressible = 0;
   for (DictionaryEntry& entry : split.train)
@@ -262,7 +310,17 @@ int run(int argc, char** argv) {
   if (!a.alignments.empty()) writeAlignments(a.alignments, aligned);
   if (aligned.empty()) fatal(kExitFailure, "No word of %s can be trained on\n", a.dictionary.c_str());
   std::set<std::string> vowels;
-  if (!a.phonemes.empty()) vowels = checkPhones(a.phonemes, labels);
+  if (!a.phonemes.empty()) {
+    // The suffix rules' phones must be in the table as well.
+    std::set<std::string> given = labels;
+    for (const SuffixRule& rule : a.suffixRules) {
+      std::string label = rule.phones;
+      label.pop_back();
+      std::replace(label.begin(), label.end(), ' ', '+');
+      given.insert(label);
+    }
+    vowels = checkPhones(a.phonemes, given);
+  }
 
   if (a.graphone) return trainGraphoneModel(a, aligned, vowels, model);
   TrainedTree tree = growTree(aligned, a.tree, say);
@@ -272,7 +330,8 @@ int run(int argc, char** argv) {
   writeModel(model.out, tree, a.tree,
              {"Letter-to-phone model trained by letter2phone_train on " +
                   std::to_string(aligned.size()) + " words of " + a.dictionary + ".",
-              "Settings: " + settings(a) + "."});
+              "Settings: " + settings(a) + "."},
+             a.suffixRules);
   model.commit();
   say("wrote " + a.model);
   return 0;

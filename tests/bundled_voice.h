@@ -39,6 +39,11 @@ inline int expectModelLabelsInTable(const Speak& voice) {
     for (const Phone& phone : labelPhones(label))
       EXPECT_TRUE(table.contains(phone.name)) << "label " << label;
   };
+  for (const SuffixRule& rule : voice.letterToPhone->suffixRules) {
+    PhoneList phones;
+    rule.appendPhones(phones);
+    for (const Phone& phone : phones) EXPECT_TRUE(table.contains(phone.name)) << "suffix " << rule.letters;
+  }
   if (auto* graphones = dynamic_cast<const Letter2PhoneGraphone*>(voice.letterToPhone.get())) {
     const GraphoneArrays& model = graphones->model();
     for (size_t g = 1; g <= model.graphoneCount(); ++g) check(model.label(g));

@@ -180,6 +180,9 @@ TEST(GraphoneDecoding, OnePrimaryStress) {
       {"graphone 1\ngraphones 2\na @\na EI1\nvowels @ EI\nngrams 3\n1 0 -1\n1 1 -0.1\n1 2 -1\n", "a", "EI1"},
       // "a" only ever says A1: the first keeps its stress, the rest lose it.
       {"graphone 1\ngraphones 1\na A1\nngrams 2\n1 0 -1\n1 1 -1\n", "aaa", "A1 A A"},
+      // A suffix rule's stress comes on top of the one of the rest of the word.
+      {"suffix bb 1 b A1\n" + kHeader + "1 1 -0.1\n1 2 -1\n1 3 -1\n", "babb", "b A1 b A1"},
+      {"suffix bb 1 b A1\n" + kHeader + "1 1 -0.1\n1 2 -1\n1 3 -1\n", "bb", "b b"},
   };
   for (const auto& c : kCases) {
     std::unique_ptr<Letter2Phone> model = readModel(c.model);

@@ -92,6 +92,11 @@ TEST(Letter2PhoneModel, BadModelsAreFatal) {
        "Letter-to-phone model: the tree tests feature 4, but the attributes give only features 1 to 3\n"},
       {"LTR\n[ 1 _ a [ -2 _ ] ]",
        "Letter-to-phone model: the tree tests feature -2, but the attributes give only features 1 to 3\n"},
+      {"suffix mente\nT\n[ 1 _ ]",
+       "Letter-to-phone model line 1: not a suffix rule \"suffix LETTERS MIN PHONE...\"\n"},
+      {"## c\nsuffix s 1 s\n  suffix\nT\n[ 1 _ ]",
+       "Letter-to-phone model line 3: not a suffix rule \"suffix LETTERS MIN PHONE...\"\n"},
+      {"suffixes\n[ 1 _ ]", "Unknown Attribute s\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -102,6 +107,63 @@ TEST(Letter2PhoneModel, BadModelsAreFatal) {
       EXPECT_EQ(error.what(), std::string(c.message));
       EXPECT_EQ(error.code(), -1);
     }
+  }
+}
+
+TEST(SuffixRule, ReadsWholeRulesOnly) {
+  const struct { const char* line; const char* read; } kCases[] = {
+      {"mente 3 m e1 n t e", "mente 3 m e1 n t e"},
+      {" \tx\t1000  y1\r", "x 1000 y1"},
+      {"\xe9s 1 s", "\xe9s 1 s"},
+      {"", nullptr},
+      {"mente", nullptr},
+      {"mente 3", nullptr},
+      {"mente three m", nullptr},
+      {"mente 3x m", nullptr},
+      {"mente 0 m", nullptr},
+      {"mente -1 m", nullptr},
+      {"mente +1 m", nullptr},
+      {"mente 1001 m", nullptr},
+      {"mente 99999999999999999999 m", nullptr},
+      {"mente 3 _", nullptr},
+      {"mente 3 k+s", nullptr},
+      {"mente 3 m 1", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    std::optional<SuffixRule> rule = parseSuffixRule(c.line);
+    ASSERT_EQ(rule.has_value(), c.read != nullptr);
+    if (rule) {
+      EXPECT_EQ(formatSuffixRule(*rule), c.read);
+    }
+  }
+  // The lines of several rules, as a voice image keeps them.
+  std::optional<std::vector<SuffixRule>> rules = parseSuffixRules("a 1 b\nc 2 d e1\n");
+  ASSERT_TRUE(rules.has_value());
+  EXPECT_EQ(formatSuffixRules(*rules), "a 1 b\nc 2 d e1\n");
+  EXPECT_TRUE(parseSuffixRules("")->empty());
+  for (const char* text : {"a 1 b", "a 1 b\n\n", "a 1 b\nc 0 d\n"}) EXPECT_FALSE(parseSuffixRules(text)) << text;
+}
+
+// The first rule that fits a word converts the letters before its suffix with
+// the model and adds its phones, stress included; other words are the
+// model's alone.
+TEST(SuffixRule, ConvertsTheRestOfTheWordWithTheModel) {
+  auto model = readModel("## a model\nsuffix ment 2 m e1 n t\n## rules may lie among comments\n"
+                         "suffix t 1 d\nTQ\n[ 1 _ a a1 b b ]");
+  EXPECT_EQ(model->suffixRules.size(), 2u);
+  const struct { const char* word; const char* phones; } kCases[] = {
+      {"abment", "a1 b m e1 n t"},
+      {"abament", "a1 b a1 m e1 n t"},
+      {"bment", "b d"},  // too short a rest for the first rule
+      {"ab", "a1 b"},
+      {"t", ""},  // a suffix with no letter before it is no suffix
+      {"", ""},
+  };
+  for (const auto& c : kCases) {
+    PhoneList phones{Phone("#")};
+    model->convert(phones, c.word, nullptr);
+    EXPECT_EQ(namesAndMarks(phones), "#" + std::string(*c.phones ? " " : "") + c.phones) << c.word;
   }
 }
 

@@ -241,10 +241,39 @@ TEST(TrainingPrograms, TrainCheckPhonesAndScore) {
   EXPECT_EQ(r.out.rfind("wax\tw {1 k s\t\nwake\tw EI1 k\t\n", 0), 0u) << r.out;
 
   for (auto args : {std::vector<std::string>{dict}, {"--left", "x", dict, model},
-                    {"--direction", "up", dict, model}}) {
+                    {"--direction", "up", dict, model}, {"--suffix", "ll 0 l", dict, model}}) {
     r = runProgram(LETTER2PHONE_TRAIN_BINARY, args, {}, "");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Usage: letter2phone_train"), std::string::npos) << r.err;
+  }
+}
+
+// A suffix rule goes into the model, which learns the words that end in the
+// suffix as their other letters; the rule's phones must be in the table.
+TEST(TrainingPrograms, SuffixRules) {
+  ScratchDir dir;
+  std::string dict = dir.write("dict", kSmallDictionary);
+  std::string table = dir.write("phonemes", "A 1 1 V\n{ 1 1 V\nI 1 1 V\nE 1 1 V\nEI 1 1 V\n"
+                                            "b 1 1\nf 1 1\nk 1 1\ns 1 1\nt 1 1\nw 1 1\nm 1 1\n");
+  for (const char* kind : {"tree", "graphone"}) {
+    SCOPED_TRACE(kind);
+    std::string model = dir.file(std::string("model.") + kind);
+    ProgramResult r = runProgram(LETTER2PHONE_TRAIN_BINARY,
+                                 {"--kind", kind, "--suffix", "ll 1 l", dict, model}, {}, "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // bell, tell, sell, well, fell, ill, fill, mill, till, kill
+    EXPECT_NE(r.err.find("trained on without their suffix: 10 entries"), std::string::npos) << r.err;
+    std::string text = readFile(model);
+    size_t rule = text.find("\nsuffix ll 1 l\n");
+    EXPECT_NE(rule, std::string::npos);
+    EXPECT_EQ(text.find("\n## ", rule), std::string::npos) << "the rule follows the comments";
+    r = runProgram(LETTER2PHONE_EVAL_BINARY, {dict, model}, {}, "");
+    EXPECT_NE(r.out.find("word accuracy with stress:     100.00 % (28 right)"), std::string::npos) << r.out;
+    r = runProgram(LETTER2PHONE_TRAIN_BINARY,
+                   {"--kind", kind, "--suffix", "ll 1 l", "--phonemes", table, dict, model}, {}, "");
+    EXPECT_NE(r.err.find("The model can give the phone l (label l), which " + table + " lacks\n"),
+              std::string::npos)
+        << r.err;
   }
 }
 

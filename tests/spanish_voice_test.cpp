@@ -24,6 +24,9 @@ TEST(SpanishVoice, SpeaksTypedUtf8Text) {
   EXPECT_EQ(spokenPhones(*speak, "¿Qué?¡Año!"), "k e1 a1 J o");
   // A word the list lacks (a plural) is converted by the model.
   EXPECT_EQ(spokenPhones(*speak, "niños"), "n i1 J o s");
+  // An adverb the list lacks keeps the stress of its first part, as the
+  // lexicon's adverbs do, by the model's suffix rule.
+  EXPECT_EQ(spokenPhones(*speak, "suavecitamente"), "s w a b e T i1 t a m e1 n t e");
 }
 
 TEST(SpanishVoice, LexiconPhonesAreAllInThePhonemeTable) {

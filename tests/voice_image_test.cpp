@@ -211,14 +211,17 @@ constexpr char kTinyGraphoneModel[] =
     "graphone 2\ngraphones 2\na a\nb b\nngrams 7\n1 0 -0.3802 -0.301\n2 1 -0.1899\n"
     "1 1 -0.5351 -0.2218\n2 0 -0.3468\n2 2 -0.426\n1 2 -0.5351 -0.2218\n2 0 -0.1871\n";
 
+// The same with a suffix rule.
+const std::string kTinyGraphoneModelWithRule = std::string("suffix bb 1 z1\n") + kTinyGraphoneModel;
+
 // The image of the demo voice's phonemes and lexicon with the tiny graphone
-// model, in memory aligned as a mapping is.
+// model and its suffix rule, in memory aligned as a mapping is.
 class GraphoneImage {
  public:
   GraphoneImage() {
     std::istringstream phonemes(readFile(kSource + "/tests/fixtures/demo_american/phonemes"));
     std::istringstream lexicon(readFile(kSource + "/tests/fixtures/demo_american/lexicon"));
-    std::istringstream model(kTinyGraphoneModel);
+    std::istringstream model(kTinyGraphoneModelWithRule);
     VoiceData data = readVoiceData(phonemes, lexicon, model);
     std::string bytes = encodeVoiceImage(readFile(kSource + "/tests/fixtures/demo_american/phonemes"),
                                          *data.lexicon, *data.letterToPhone, {});
@@ -272,9 +275,10 @@ TEST(VoiceImage, AGraphoneModelsArraysAreCheckedBeforeUse) {
     GraphoneImage image;
     std::optional<VoiceData> sound = image.decode();
     ASSERT_TRUE(sound.has_value());
-    std::istringstream model(kTinyGraphoneModel);
+    std::istringstream model(kTinyGraphoneModelWithRule);
     std::unique_ptr<Letter2Phone> fromText = readLetter2Phone(model);
-    for (std::string_view word : {"ab", "a", "ba", "abba", "x"})
+    EXPECT_EQ(phonesOf(*sound->letterToPhone, "abb"), "a z1 ");
+    for (std::string_view word : {"ab", "a", "ba", "abba", "x", "bb"})
       EXPECT_EQ(phonesOf(*sound->letterToPhone, word), phonesOf(*fromText, word)) << word;
   }
   enum Found { kAtStart, kWhenUsed, kMayPass };
@@ -294,6 +298,8 @@ TEST(VoiceImage, AGraphoneModelsArraysAreCheckedBeforeUse) {
       {"child runs out of order", kWhenUsed, [](GraphoneImage& i) { i.at<uint32_t>(kGraphoneChildBegin)[2] = 1000000; }},
       {"a probability that is no number", kWhenUsed, [](GraphoneImage& i) { i.at<float>(kGraphoneLogProb)[3] = NAN; }},
       {"a backoff weight out of range", kWhenUsed, [](GraphoneImage& i) { i.at<float>(kGraphoneBackoff)[1] = 1e9f; }},
+      {"a suffix rule that is no rule", kAtStart, [](GraphoneImage& i) { i.at<char>(kSuffixRules)[3] = '0'; }},
+      {"a suffix rule cut short", kAtStart, [](GraphoneImage& i) { --i.header().sections[kSuffixRules].size; }},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

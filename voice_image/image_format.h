@@ -21,7 +21,7 @@
 namespace voice_image {
 
 inline constexpr char kMagic[8] = {'S', 'P', 'K', 'V', 'O', 'I', 'C', 'E'};
-inline constexpr uint32_t kFormatVersion = 3;
+inline constexpr uint32_t kFormatVersion = 4;
 inline constexpr uint32_t kByteOrder = 0x01020304;
 
 enum Section : uint32_t {
@@ -45,6 +45,7 @@ enum Section : uint32_t {
   kGraphoneBackoff,
   kGraphoneSuffix,
   kGraphoneChildBegin,
+  kSuffixRules,  // the model's suffix rules, one a line as a model file has them
   kSectionCount
 };
 

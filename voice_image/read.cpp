@@ -209,6 +209,9 @@ std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
     default: return std::nullopt;
   }
   if (!data.lexicon || !data.letterToPhone) return std::nullopt;
+  std::optional<std::vector<SuffixRule>> rules = parseSuffixRules(sections.text(kSuffixRules));
+  if (!rules) return std::nullopt;
+  data.letterToPhone->suffixRules = std::move(*rules);
   MemoryBuffer phonemes(sections.text(kPhonemeText));
   std::istream in(&phonemes);
   data.phonemeTable = std::make_unique<PhonemeTable>(in);

@@ -182,6 +182,7 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
     header.modelKind = kTreeModel;
     addTree(image, *tree);
   }
+  image.add(kSuffixRules, formatSuffixRules(letterToPhone.suffixRules));
   return image.finish();
 }
 

@@ -277,9 +277,11 @@ void appendNumber(std::string& text, double value) {
 }  // namespace
 
 void writeGraphoneModel(std::ostream& out, const TrainedGraphones& model,
-                        const std::vector<std::string>& comments) {
+                        const std::vector<std::string>& comments,
+                        const std::vector<SuffixRule>& rules) {
   std::string text;
   for (const std::string& comment : comments) text += "## " + comment + "\n";
+  for (const SuffixRule& rule : rules) text += "suffix " + formatSuffixRule(rule) + "\n";
   text += "graphone " + std::to_string(model.order) + "\n";
   text += "graphones " + std::to_string(model.graphones.size()) + "\n";
   for (const auto& [letter, label] : model.graphones) text += std::string(1, static_cast<char>(letter)) + ' ' + label + '\n';

@@ -58,6 +58,8 @@ struct TrainedGraphones {
 
 TrainedGraphones trainGraphones(const std::vector<AlignedWord>& words, const GraphoneOptions& options);
 
-// Writes the model file: the `comments` as "##" lines, then the model.
+// Writes the model file: the `comments` as "##" lines, the suffix rules,
+// then the model.
 void writeGraphoneModel(std::ostream& out, const TrainedGraphones& model,
-                        const std::vector<std::string>& comments);
+                        const std::vector<std::string>& comments,
+                        const std::vector<SuffixRule>& rules = {});

@@ -306,8 +306,9 @@ std::string attributeLine(const TreeOptions& options) {
 }
 
 void writeModel(std::ostream& out, const TrainedTree& tree, const TreeOptions& options,
-                const std::vector<std::string>& comments) {
+                const std::vector<std::string>& comments, const std::vector<SuffixRule>& rules) {
   for (const std::string& comment : comments) out << "## " << comment << '\n';
+  for (const SuffixRule& rule : rules) out << "suffix " << formatSuffixRule(rule) << '\n';
   out << attributeLine(options) << '\n';
   if (tree.root->feature < 0) {
     // A model file's tree is always a switch: test the letter, no cases.

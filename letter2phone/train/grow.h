@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "letter2phone/letter2phone.h"
+
 struct AlignedWord {
   std::string word;
   std::vector<std::string> labels;  // one a letter: "_", "p" or "p+q"
@@ -66,10 +68,11 @@ using Progress = std::function<void(const std::string&)>;
 TrainedTree growTree(const std::vector<AlignedWord>& words, const TreeOptions& options,
                      const Progress& progress = {});
 
-// Writes the model file: the `comments` as "##" lines, the attribute line,
-// then the tree, one case a line.
+// Writes the model file: the `comments` as "##" lines, the suffix rules,
+// the attribute line, then the tree, one case a line.
 void writeModel(std::ostream& out, const TrainedTree& tree, const TreeOptions& options,
-                const std::vector<std::string>& comments);
+                const std::vector<std::string>& comments,
+                const std::vector<SuffixRule>& rules = {});
 
 // The attribute line for the options, such as "LLLLLTRRRRPPPP".
 std::string attributeLine(const TreeOptions& options);
