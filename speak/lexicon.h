@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,10 @@ class Lexicon {
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
   Lexicon() = default;
+  // Fills the slots from the text's entries.
+  void buildIndex();
+  // The word of the entry starting at `start`.
+  std::string_view wordAt(uint32_t start) const;
   // True when the entry starting at `start` is `word`.
   bool holds(uint32_t start, std::string_view word) const;
   // The slot holding `word`, or the empty slot where it would go.
@@ -99,9 +104,12 @@ class Lexicon {
   uint32_t startOf(std::string_view word) const;
   std::string_view pronunciationOf(uint32_t start, std::string_view word) const;
 
-  std::unique_ptr<char[]> ownedText_;  // the file's bytes, never cleared first
-  std::vector<uint32_t> ownedSlots_;
-  std::shared_ptr<const void> storage_;  // or where a view's bytes live
+  struct FreeMemory {
+    void operator()(void* memory) const { ::operator delete(memory); }
+  };
+
+  std::unique_ptr<void, FreeMemory> ownedSlots_;
+  std::shared_ptr<const void> storage_;  // where the text (and a view's slots) live
   const char* text_ = nullptr;
   size_t size_ = 0;
   // Where each entry's word starts in the text: a word runs up to the next

@@ -1,0 +1,86 @@
+// Whole files and stream rests as blocks of bytes: mapped or read, always
+// followed by zero padding.
+#include "base/stream_bytes.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "program_runner.h"
+
+namespace {
+
+void expectPadded(const StreamBytes& bytes) {
+  for (size_t i = 0; i < kStreamBytesPadding; ++i) {
+    ASSERT_EQ(bytes.data[bytes.size + i], '\0') << "padding byte " << i;
+  }
+}
+
+// Sizes around a page's end, where a mapping has no room left for the
+// padding and the file is read instead.
+TEST(StreamBytes, FilesOfAnySizeComeWholeAndPadded) {
+  ScratchDir scratch;
+  for (size_t size : {0, 1, 100, 4087, 4088, 4089, 4095, 4096, 4097, 8192, 100000}) {
+    SCOPED_TRACE(size);
+    std::string content(size, 'x');
+    for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>('a' + i % 26);
+    std::optional<StreamBytes> bytes = mapFile(scratch.write("file", content));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->text(), content);
+    expectPadded(*bytes);
+  }
+}
+
+TEST(StreamBytes, FoldersAndMissingFilesAreNotFiles) {
+  ScratchDir scratch;
+  EXPECT_FALSE(mapFile(scratch.path()).has_value());
+  EXPECT_FALSE(mapFile(scratch.file("missing")).has_value());
+}
+
+TEST(StreamBytes, AFifoIsReadToItsEnd) {
+  ScratchDir scratch;
+  const std::string path = scratch.file("fifo");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const std::string content(100000, 'f');
+  const std::string writer = "printf '%100000s' '' | tr ' ' f > " + path + " &";
+  ASSERT_EQ(std::system(writer.c_str()), 0);
+  std::optional<StreamBytes> bytes = mapFile(path);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->text(), content);
+  expectPadded(*bytes);
+}
+
+// Lines read through the stream first; the rest is then handed out in place,
+// and stays valid after the stream is gone.
+TEST(StreamBytes, ARestAfterLinesComesFromTheSameBytes) {
+  ScratchDir scratch;
+  std::optional<StreamBytes> file = mapFile(scratch.write("file", "first\nsecond\nthe rest\n"));
+  ASSERT_TRUE(file.has_value());
+  StreamBytes rest;
+  {
+    BytesStream in(*file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "first");
+    ASSERT_TRUE(std::getline(in, line));
+    rest = readRest(in);
+    EXPECT_EQ(readRest(in).size, 0u);
+  }
+  file.reset();
+  EXPECT_EQ(rest.text(), "the rest\n");
+  expectPadded(rest);
+}
+
+TEST(StreamBytes, AnyOtherStreamIsCopied) {
+  std::istringstream in("head\nrest of it");
+  std::string line;
+  std::getline(in, line);
+  StreamBytes rest = readRest(in);
+  EXPECT_EQ(rest.text(), "rest of it");
+  expectPadded(rest);
+}
+
+}  // namespace
