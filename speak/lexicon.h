@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/scan.h"
 #include "segments/phone.h"
 
 // One entry of a lexicon file's text, as the voice reads it: the word runs
@@ -47,20 +48,19 @@ class LexiconScanner {
   // The next entry; false after the last one.
   bool next(LexiconEntry& entry) {
     if (at_ >= text_.size()) return false;
-    const char* text = text_.data();
-    const void* space = std::memchr(text + at_, ' ', text_.size() - at_);
-    size_t wordEnd = space ? static_cast<const char*>(space) - text : text_.size();
-    entry.word = text_.substr(at_, wordEnd - at_);
-    entry.endsText = wordEnd >= text_.size();
+    const char* start = text_.data() + at_;
+    const char* end = text_.data() + text_.size();
+    const char* space = findByte(start, end, ' ');
+    entry.word = std::string_view(start, space - start);
+    entry.endsText = space == end;
     if (entry.endsText) {
       entry.pronunciation = {};
       at_ = text_.size();
       return true;
     }
-    const void* newline = std::memchr(text + wordEnd + 1, '\n', text_.size() - wordEnd - 1);
-    size_t end = newline ? static_cast<const char*>(newline) - text : text_.size();
-    entry.pronunciation = text_.substr(wordEnd + 1, end - wordEnd - 1);
-    at_ = newline ? end + 1 : text_.size();
+    const char* newline = findByte(space + 1, end, '\n');
+    entry.pronunciation = std::string_view(space + 1, newline - space - 1);
+    at_ = newline == end ? text_.size() : newline + 1 - text_.data();
     return true;
   }
 
