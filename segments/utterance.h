@@ -16,3 +16,9 @@ enum class Framing {
 // the segments, an empty line, a second silence and a line "#".
 std::string composeUtterance(std::string_view target, const PhoneList& phones,
                              Framing framing);
+
+// The parts of that text around the segments, for a caller that writes the
+// segments itself: the start, with room reserved for `segments` lines, and
+// the end.
+std::string beginUtterance(std::string_view target, size_t segments, Framing framing);
+void endUtterance(std::string& text);
