@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "base/scan.h"
 #include "program_runner.h"
 
 namespace {
@@ -81,6 +83,23 @@ TEST(StreamBytes, AnyOtherStreamIsCopied) {
   StreamBytes rest = readRest(in);
   EXPECT_EQ(rest.text(), "rest of it");
   expectPadded(rest);
+}
+
+// Every span length up to past two blocks of sixteen, with the byte at each
+// place, twice, or missing: the first one is found, as std::find finds it.
+TEST(FindByte, FindsTheFirstOccurrenceOrTheEnd) {
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t place = 0; place <= size; ++place) {
+      std::string text(size, 'a');
+      if (place < size) text[place] = ' ';
+      if (place + 3 < size) text[place + 3] = ' ';
+      if (place > 0) text[place - 1] = '\x80';  // a byte with its top bit set
+      const char* begin = text.data();
+      const char* end = begin + text.size();
+      EXPECT_EQ(findByte(begin, end, ' '), std::find(begin, end, ' '))
+          << size << " " << place;
+    }
+  }
 }
 
 }  // namespace
