@@ -111,7 +111,7 @@ void radixPass(std::span<const Pending> from, Pending* to, int shift, int bits) 
 // entry of a word still wins.
 void Lexicon::buildIndex() {
   std::vector<Pending> items;
-  items.reserve(size_ / 2 + 1);  // an entry takes two bytes at least, bar the last
+  items.reserve(size_ / 16 + 16);  // entries of real lexicons take 20 bytes or more
   LexiconScanner entries(text());
   for (LexiconEntry entry; entries.next(entry);) {
     items.push_back({static_cast<uint32_t>(entry.word.data() - text_),
