@@ -5,8 +5,15 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // White space: space, tab, line feed, vertical tab, form feed and carriage
 // return, the C locale's isspace and what a stream skips.
@@ -17,6 +24,36 @@ inline constexpr std::array<bool, 256> kWhiteSpace = [] {
 }();
 
 inline bool isWhiteSpace(char c) { return kWhiteSpace[static_cast<unsigned char>(c)]; }
+
+// The first `byte` in [at, end), or `end`. Sixteen bytes (with SSE2) or
+// eight are tested at once, which beats a call to memchr on the short spans
+// of a word or a line.
+inline const char* findByte(const char* at, const char* end, char byte) {
+#ifdef __SSE2__
+  const __m128i pattern16 = _mm_set1_epi8(byte);
+  for (; end - at >= 16; at += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    if (int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern16))) {
+      return at + std::countr_zero(static_cast<unsigned>(found));
+    }
+  }
+#endif
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kHighs = 0x8080808080808080u;
+  const uint64_t pattern = kOnes * static_cast<unsigned char>(byte);
+  for (; end - at >= 8; at += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, at, 8);
+    bytes ^= pattern;  // a zero byte where `byte` is
+    // The lowest flagged byte is the first zero; a borrow can only flag
+    // bytes above it.
+    if (uint64_t zeros = (bytes - kOnes) & ~bytes & kHighs) {
+      return at + std::countr_zero(zeros) / 8;
+    }
+  }
+  while (at != end && *at != byte) ++at;
+  return at;
+}
 
 inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 

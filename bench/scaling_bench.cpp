@@ -92,8 +92,9 @@ void BM_CarrierSegments(benchmark::State& state) {
   for (auto _ : state) {
     Carrier carrier;
     if (!loadPhoneFile(path, carrier.phones, carrier.markers)) state.SkipWithError("carrier");
-    while (carrier.markers > 0) voice->insertWord(carrier, "bed");
-    benchmark::DoNotOptimize(composeUtterance("bed", carrier.phones, Framing::kCarrier));
+    CarrierFill sentence(carrier);
+    while (sentence.markers() > 0) voice->insertWord(sentence, "bed");
+    benchmark::DoNotOptimize(sentence.utterance("bed", Framing::kCarrier));
   }
   std::remove(path.c_str());
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -101,11 +102,11 @@ void BM_CarrierSegments(benchmark::State& state) {
 }
 BENCHMARK(BM_CarrierSegments)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// What speak_carrier does in one cycle: copy the loaded carrier, fill each
-// of its `gaps` gaps among `segments` segments, and compose the text. Four
-// times the segments with four times the gaps should cost four times as
-// much: filling resumes after the last gap instead of searching from the
-// head.
+// What speak_carrier does in one cycle: fill each of the loaded carrier's
+// `gaps` gaps among `segments` segments, and compose the text. Four times
+// the segments with four times the gaps should cost four times as much: the
+// gaps are known from loading, and the text is written in one walk over the
+// carrier, which is not copied.
 void BM_CarrierGaps(benchmark::State& state) {
   auto voice = bench::americanVoice();
   const int64_t segments = state.range(0), gaps = state.range(1);
@@ -116,10 +117,11 @@ void BM_CarrierGaps(benchmark::State& state) {
     phone.pitch.emplace_back(40, 130);
   }
   carrier.markers = static_cast<int>(gaps);
+  CarrierFill sentence(carrier);
   for (auto _ : state) {
-    Carrier sentence = carrier;
-    while (sentence.markers > 0) voice->insertWord(sentence, "bed");
-    benchmark::DoNotOptimize(composeUtterance("bed", sentence.phones, Framing::kCarrier));
+    sentence.restart();
+    while (sentence.markers() > 0) voice->insertWord(sentence, "bed");
+    benchmark::DoNotOptimize(sentence.utterance("bed", Framing::kCarrier));
   }
   state.SetItemsProcessed(state.iterations() * segments);
   state.SetLabel("items = segments");

@@ -14,6 +14,7 @@
 #include "base/fatal.h"
 #include "base/packed_key.h"
 #include "base/scan.h"
+#include "base/stream_bytes.h"
 
 namespace {
 
@@ -32,32 +33,12 @@ constexpr uint32_t kUnreached = UINT32_MAX;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The rest of a stream, read in large blocks.
-std::string readRest(std::istream& in) {
-  std::string text;
-  // A file is read at once; a stream that cannot tell its size, in blocks.
-  std::streampos here = in.tellg();
-  if (here != std::streampos(-1) && in.seekg(0, std::ios::end)) {
-    std::streampos end = in.tellg();
-    in.seekg(here);
-    if (end != std::streampos(-1) && end >= here && in) {
-      text.resize(static_cast<size_t>(end - here));
-      in.read(text.data(), static_cast<std::streamsize>(text.size()));
-      text.resize(static_cast<size_t>(in.gcount()));
-      return text;
-    }
-  }
-  in.clear();
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
-    text.append(block, static_cast<size_t>(in.gcount()));
-  return text;
-}
-
 // Walks the lines of the file's text, counting them for messages.
 class Lines {
  public:
-  Lines(std::string text, long lineNumber) : text_(std::move(text)), line_(lineNumber) {}
+  // The text is the rest of the model's file, mapped or read whole.
+  Lines(StreamBytes bytes, long lineNumber)
+      : bytes_(std::move(bytes)), text_(bytes_.text()), line_(lineNumber) {}
   bool next(std::string_view& line) {
     if (!peek(at_, line)) return false;
     ++line_;
@@ -68,7 +49,7 @@ class Lines {
     if (at >= text_.size()) return false;
     size_t end = text_.find('\n', at);
     if (end == std::string::npos) end = text_.size();
-    line = std::string_view(text_).substr(at, end - at);
+    line = text_.substr(at, end - at);
     at = end + 1;
     return true;
   }
@@ -76,7 +57,8 @@ class Lines {
   long number() const { return line_; }
 
  private:
-  std::string text_;
+  StreamBytes bytes_;
+  std::string_view text_;
   size_t at_ = 0;
   long line_;
 };

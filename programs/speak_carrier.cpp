@@ -1,7 +1,7 @@
 // speak_carrier: speaks a carrier sentence with the user's words in its gaps.
 //
 // The carrier is a phonetic file whose ";; INSERT" marker lines stand for
-// gaps. Each cycle starts from a fresh copy of it, asks for one field per gap
+// gaps. Each cycle starts from it as loaded, asks for one field per gap
 // in file order, speaks each field with its marker's prosody into its gap,
 // and sends the completed sentence as one utterance, as speak_text does for a
 // line. A carrier without gaps is spoken once.
@@ -21,10 +21,10 @@ namespace {
 
 // Asks for and fills every gap of `sentence`; false when input ends first.
 // `field` is left holding the last field typed.
-bool fillGaps(Speak& voice, Carrier& sentence, std::string& field) {
-  const int gaps = sentence.markers;
-  while (sentence.markers > 0) {
-    std::printf("Please enter field number %d :", gaps - sentence.markers);
+bool fillGaps(Speak& voice, CarrierFill& sentence, std::string& field) {
+  const int gaps = sentence.markers();
+  while (sentence.markers() > 0) {
+    std::printf("Please enter field number %d :", gaps - sentence.markers());
     std::fflush(stdout);
     if (!readText(std::cin, field)) return false;
     voice.insertWord(sentence, field);
@@ -51,11 +51,12 @@ int run(int argc, char** argv) {
   std::fflush(stdout);
 
   std::string field;
+  CarrierFill sentence(*carrier);
   do {
-    Carrier sentence = *carrier;
+    sentence.restart();
     field.clear();
     if (!fillGaps(*voice, sentence, field)) return 0;  // an incomplete cycle is not sent
-    sendUtterance(command, composeUtterance(field, sentence.phones, Framing::kCarrier));
+    sendUtterance(command, sentence.utterance(field, Framing::kCarrier));
   } while (carrier->markers > 0);  // without gaps, cycles would never wait for input
   return 0;
 }

@@ -75,3 +75,56 @@ void replaceNextMarker(Carrier& carrier, const PhoneList& word) {
   carrier.searchFrom_ = wordHasMarker ? inWord : after;
   --carrier.markers;
 }
+
+CarrierFill::CarrierFill(const Carrier& carrier) : carrier_(carrier) {
+  for (auto at = carrier.phones.begin(); at != carrier.phones.end(); ++at) {
+    if (isMarker(*at)) gaps_.push_back(at);
+  }
+  restart();
+}
+
+void CarrierFill::restart() {
+  words_.clear();
+  wordSegments_ = 0;
+  copy_.reset();
+  markers_ = carrier_.markers;
+}
+
+bool CarrierFill::nextMarkerProsody(double& basePitch, double& pitchRange,
+                                    double& durationFactor) {
+  if (copy_) return ::nextMarkerProsody(*copy_, basePitch, pitchRange, durationFactor);
+  return words_.size() < gaps_.size() &&
+         prosodyOf(*gaps_[words_.size()], basePitch, pitchRange, durationFactor);
+}
+
+void CarrierFill::fill(PhoneList word) {
+  if (!copy_ && words_.size() < gaps_.size() &&
+      std::none_of(word.begin(), word.end(), isMarker)) {
+    wordSegments_ += word.size();
+    words_.push_back(std::move(word));
+    --markers_;
+    return;
+  }
+  if (!copy_) {  // the words so far filled the carrier's first gaps
+    copy_.emplace(carrier_);
+    for (const PhoneList& earlier : words_) replaceNextMarker(*copy_, earlier);
+  }
+  replaceNextMarker(*copy_, word);  // fatal when no gap is left
+  --markers_;
+}
+
+std::string CarrierFill::utterance(std::string_view target, Framing framing) const {
+  if (copy_) return composeUtterance(target, copy_->phones, framing);
+  std::string text;
+  text.reserve(target.size() + 32 * (carrier_.phones.size() + wordSegments_) + 64);  // most segment lines fit
+  appendUtteranceHead(text, target, framing);
+  auto from = carrier_.phones.begin();
+  for (size_t gap = 0; gap < words_.size(); ++gap) {
+    appendPhoneText(text, from, gaps_[gap]);
+    appendPhoneText(text, words_[gap]);
+    from = std::next(gaps_[gap]);
+  }
+  appendPhoneText(text, from, carrier_.phones.end());
+  appendUtteranceTail(text);
+  return text;
+}

@@ -7,9 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "segments/phone.h"
+#include "segments/utterance.h"
 
 inline const std::string kMarkerName = ";;INSERT";
 
@@ -44,3 +47,38 @@ bool nextMarkerProsody(Carrier& carrier, double& basePitch, double& pitchRange,
 
 // Puts copies of `word` in place of the first marker; fatal when none is left.
 void replaceNextMarker(Carrier& carrier, const PhoneList& word);
+
+// The cycles of a program that fills a carrier's gaps again and again: each
+// cycle starts from the carrier as loaded, which is never copied. The words
+// put into the gaps are kept apart, and the finished sentence's text is
+// written from the carrier and the words in one walk, so a cycle costs the
+// carrier's length once instead of a copy of every segment, a walk to each
+// gap and a walk to free the copy.
+//
+// A word holding a segment named like a marker makes that segment the next
+// gap, as replaceNextMarker does; the cycle then goes on in a copy of the
+// carrier filled so far.
+class CarrierFill {
+ public:
+  // `carrier` must outlive this and stay unchanged.
+  explicit CarrierFill(const Carrier& carrier);
+
+  // Starts a cycle: every gap open again.
+  void restart();
+  // Gaps still open.
+  int markers() const { return markers_; }
+  // Reads the prosody of the next gap; false when there is none.
+  bool nextMarkerProsody(double& basePitch, double& pitchRange, double& durationFactor);
+  // Puts `word` in the next gap; fatal when none is left.
+  void fill(PhoneList word);
+  // The sentence as it stands, as composeUtterance frames it.
+  std::string utterance(std::string_view target, Framing framing) const;
+
+ private:
+  const Carrier& carrier_;
+  std::vector<PhoneList::const_iterator> gaps_;  // the carrier's markers in order
+  std::vector<PhoneList> words_;                 // this cycle's words, gap by gap
+  size_t wordSegments_ = 0;
+  std::optional<Carrier> copy_;  // once a word brought a marker-named segment
+  int markers_ = 0;
+};

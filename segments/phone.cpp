@@ -131,8 +131,13 @@ void appendPhone(std::string& text, const Phone& phone) {
 }  // namespace
 
 void appendPhoneText(std::string& text, const PhoneList& list) {
-  for (const Phone& phone : list) {
-    appendPhone(text, phone);
+  appendPhoneText(text, list.begin(), list.end());
+}
+
+void appendPhoneText(std::string& text, PhoneList::const_iterator first,
+                     PhoneList::const_iterator last) {
+  for (; first != last; ++first) {
+    appendPhone(text, *first);
     text += '\n';
   }
 }

@@ -15,3 +15,13 @@ void Speak::insertWord(Carrier& carrier, std::string_view field) {
   speak(word, field, basePitch, pitchRange, durationFactor);
   replaceNextMarker(carrier, word);
 }
+
+void Speak::insertWord(CarrierFill& cycle, std::string_view field) {
+  double basePitch, pitchRange, durationFactor;
+  if (!cycle.nextMarkerProsody(basePitch, pitchRange, durationFactor)) {
+    cycle.fill({});  // reports that no gap is left
+  }
+  PhoneList word;
+  speak(word, field, basePitch, pitchRange, durationFactor);
+  cycle.fill(std::move(word));
+}

@@ -1,14 +1,16 @@
-// Loading reads the whole file into one buffer and walks its entries once
-// with the LexiconScanner: a word ends at the first space, its pronunciation
-// at the next line feed. Each entry's start goes into a hash
-// table sized from the number of lines (an entry never has fewer than one
-// line to itself, bar the last), so the table never grows. A word already
-// present keeps its slot, which makes the first entry win.
+// Loading takes the whole file as one block (mapped, when it is a file) and
+// walks its entries once with the LexiconScanner: a word ends at the first
+// space, its pronunciation at the next line feed. Each entry's start goes
+// into a hash table of twice as many slots as entries, rounded up to a
+// power of two; the first entry of a word wins.
 #include "speak/lexicon.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <istream>
+#include <memory>
+#include <utility>
 
 #include "base/fatal.h"
 #include "base/packed_key.h"
@@ -16,15 +18,6 @@
 #include "base/stream_bytes.h"
 
 namespace {
-
-size_t countLines(std::string_view text) {
-  size_t lines = 1;
-  for (const char* at = text.data(); const void* newline = std::memchr(at, '\n', text.end() - at);
-       at = static_cast<const char*>(newline) + 1) {
-    ++lines;
-  }
-  return lines;
-}
 
 uint64_t load64(const char* at) {
   uint64_t bytes;
@@ -78,21 +71,101 @@ size_t LexiconScanner::headerEnd(std::string_view text) {
 
 Lexicon::Lexicon(std::istream& in) {
   StreamBytes file = readRest(in);
-  ownedText_ = std::move(file.data);
-  text_ = ownedText_.get();
+  storage_ = std::move(file.storage);
+  text_ = file.data;
   size_ = file.size;
   // Offsets are 32 bits wide and UINT32_MAX marks an empty slot.
   if (size_ >= kEmpty) fatal(kExitFailure, "Lexicon: file of %zu bytes is too large\n", size_);
-  ownedSlots_.assign(std::bit_ceil(2 * countLines(text())), kEmpty);
-  slots_ = ownedSlots_;
+  buildIndex();
+}
+
+namespace {
+
+// An entry on its way into the index: where its word starts and the low 32
+// bits of the word's hash, which hold its home slot.
+struct Pending {
+  uint32_t start;
+  uint32_t tag;
+};
+
+// Moves `from` into `to` ordered by the digit of `bits` bits at `shift` in
+// the tag, keeping the order of equal digits.
+void radixPass(std::span<const Pending> from, Pending* to, int shift, int bits) {
+  const uint32_t digitMask = (uint32_t{1} << bits) - 1;
+  std::vector<uint32_t> counts(size_t{1} << bits);
+  for (const Pending& item : from) ++counts[item.tag >> shift & digitMask];
+  uint32_t sum = 0;
+  for (uint32_t& count : counts) sum += std::exchange(count, sum);
+  for (const Pending& item : from) to[counts[item.tag >> shift & digitMask]++] = item;
+}
+
+}  // namespace
+
+// Inserting the entries one by one in file order touches the table and the
+// text at random places, a cache miss for nearly every entry. Instead the
+// entries are listed with their hashes in one pass over the text, sorted by
+// home slot (in the table's own memory, which is large enough), and laid
+// into the table in one sweep: linear probing then only ever looks at the
+// slot just filled, and a word can only repeat one with the same home, a
+// few items back. The sort keeps file order among equal homes, so the first
+// entry of a word still wins.
+void Lexicon::buildIndex() {
+  std::vector<Pending> items;
+  items.reserve(size_ / 16 + 16);  // entries of real lexicons take 20 bytes or more
   LexiconScanner entries(text());
   for (LexiconEntry entry; entries.next(entry);) {
-    uint32_t& slot = ownedSlots_[slotOf(entry.word)];
-    if (slot == kEmpty) {  // a later entry of a word is ignored
-      slot = static_cast<uint32_t>(entry.word.data() - text_);
-      ++count_;
-    }
+    items.push_back({static_cast<uint32_t>(entry.word.data() - text_),
+                     static_cast<uint32_t>(hashOf(entry.word))});
   }
+  const size_t slotCount = std::bit_ceil(2 * std::max<size_t>(items.size(), 1));
+  const int bits = std::countr_zero(slotCount);
+  static_assert(2 * sizeof(uint32_t) == sizeof(Pending));
+  ownedSlots_.reset(::operator new(slotCount * sizeof(uint32_t)));
+  Pending* spare = static_cast<Pending*>(ownedSlots_.get());
+  std::uninitialized_default_construct_n(spare, items.size());
+  radixPass(items, spare, 0, bits / 2);
+  radixPass({spare, items.size()}, items.data(), bits / 2, bits - bits / 2);
+
+  uint32_t* slots = static_cast<uint32_t*>(ownedSlots_.get());
+  std::uninitialized_fill_n(slots, slotCount, kEmpty);
+  slots_ = {slots, slotCount};
+  const size_t mask = slotCount - 1;
+  std::vector<uint32_t> homeWords;  // the distinct words of the current home
+  std::vector<uint32_t> wrapped;    // words whose run passes the last slot
+  size_t next = 0;                  // the slot after the last one filled
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Pending item = items[i];
+    const size_t home = item.tag & mask;
+    if (i == 0 || home != (items[i - 1].tag & mask)) homeWords.clear();
+    bool seen = false;
+    for (uint32_t earlier : homeWords) {
+      seen = items[earlier].tag == item.tag &&
+             wordAt(items[earlier].start) == wordAt(item.start);
+      if (seen) break;
+    }
+    if (seen) continue;  // a later entry of a word is ignored
+    homeWords.push_back(static_cast<uint32_t>(i));
+    ++count_;
+    const size_t slot = std::max(home, next);
+    if (slot > mask) {
+      wrapped.push_back(item.start);
+      continue;
+    }
+    slots[slot] = item.start;
+    next = slot + 1;
+  }
+  // The run at the end of the table goes on from its start.
+  size_t slot = 0;
+  for (uint32_t start : wrapped) {
+    while (slots[slot] != kEmpty) ++slot;
+    slots[slot] = start;
+  }
+}
+
+std::string_view Lexicon::wordAt(uint32_t start) const {
+  const void* space = std::memchr(text_ + start, ' ', size_ - start);
+  return {text_ + start, space ? static_cast<size_t>(static_cast<const char*>(space) - text_ - start)
+                               : size_ - start};
 }
 
 std::unique_ptr<Lexicon> Lexicon::view(std::string_view text, std::span<const uint32_t> slots,

@@ -15,11 +15,13 @@
 #include <cstring>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/scan.h"
 #include "segments/phone.h"
 
 // One entry of a lexicon file's text, as the voice reads it: the word runs
@@ -46,20 +48,19 @@ class LexiconScanner {
   // The next entry; false after the last one.
   bool next(LexiconEntry& entry) {
     if (at_ >= text_.size()) return false;
-    const char* text = text_.data();
-    const void* space = std::memchr(text + at_, ' ', text_.size() - at_);
-    size_t wordEnd = space ? static_cast<const char*>(space) - text : text_.size();
-    entry.word = text_.substr(at_, wordEnd - at_);
-    entry.endsText = wordEnd >= text_.size();
+    const char* start = text_.data() + at_;
+    const char* end = text_.data() + text_.size();
+    const char* space = findByte(start, end, ' ');
+    entry.word = std::string_view(start, space - start);
+    entry.endsText = space == end;
     if (entry.endsText) {
       entry.pronunciation = {};
       at_ = text_.size();
       return true;
     }
-    const void* newline = std::memchr(text + wordEnd + 1, '\n', text_.size() - wordEnd - 1);
-    size_t end = newline ? static_cast<const char*>(newline) - text : text_.size();
-    entry.pronunciation = text_.substr(wordEnd + 1, end - wordEnd - 1);
-    at_ = newline ? end + 1 : text_.size();
+    const char* newline = findByte(space + 1, end, '\n');
+    entry.pronunciation = std::string_view(space + 1, newline - space - 1);
+    at_ = newline == end ? text_.size() : newline + 1 - text_.data();
     return true;
   }
 
@@ -91,6 +92,10 @@ class Lexicon {
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
   Lexicon() = default;
+  // Fills the slots from the text's entries.
+  void buildIndex();
+  // The word of the entry starting at `start`.
+  std::string_view wordAt(uint32_t start) const;
   // True when the entry starting at `start` is `word`.
   bool holds(uint32_t start, std::string_view word) const;
   // The slot holding `word`, or the empty slot where it would go.
@@ -99,9 +104,12 @@ class Lexicon {
   uint32_t startOf(std::string_view word) const;
   std::string_view pronunciationOf(uint32_t start, std::string_view word) const;
 
-  std::unique_ptr<char[]> ownedText_;  // the file's bytes, never cleared first
-  std::vector<uint32_t> ownedSlots_;
-  std::shared_ptr<const void> storage_;  // or where a view's bytes live
+  struct FreeMemory {
+    void operator()(void* memory) const { ::operator delete(memory); }
+  };
+
+  std::unique_ptr<void, FreeMemory> ownedSlots_;
+  std::shared_ptr<const void> storage_;  // where the text (and a view's slots) live
   const char* text_ = nullptr;
   size_t size_ = 0;
   // Where each entry's word starts in the text: a word runs up to the next

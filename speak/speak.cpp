@@ -8,6 +8,7 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "base/stream_bytes.h"
 #include "languages/english_text.h"
 #include "languages/phrasing.h"
 #include "speak/utf8_input.h"
@@ -219,15 +220,22 @@ VoiceDescription readVoiceDescription(const std::string& path) {
 std::unique_ptr<Speak> initSpeak(const std::string& path) {
   VoiceDescription description = readVoiceDescription(path);
   const auto& files = description.dataFiles;
-  std::array<std::ifstream, 3> data;
+  // Mapping a file reads nothing yet, so an image found next costs the
+  // text files no more than opening them. The mappings go when loading is
+  // done; the lexicon, whose text the voice keeps, is read instead.
+  std::array<StreamBytes, 3> data;
   for (size_t i = 0; i < data.size(); ++i) {
-    if (!openForReading(data[i], files[i])) {
-      fatal(kExitFailure, "Speak initialization fails: %s\n", files[i].c_str());
-    }
+    std::optional<StreamBytes> bytes = mapFile(files[i]);
+    if (!bytes) fatal(kExitFailure, "Speak initialization fails: %s\n", files[i].c_str());
+    data[i] = std::move(*bytes);
   }
   auto load = [&] {
     std::optional<VoiceData> image = readVoiceImage(voiceImagePath(path), files);
-    return image ? std::move(*image) : readVoiceData(data[0], data[1], data[2]);
+    if (image) return std::move(*image);
+    std::optional<StreamBytes> lexiconBytes = readFileBytes(files[1]);
+    if (!lexiconBytes) fatal(kExitFailure, "Speak initialization fails: %s\n", files[1].c_str());
+    BytesStream phonemes(data[0]), lexicon(std::move(*lexiconBytes)), letterToPhone(data[2]);
+    return readVoiceData(phonemes, lexicon, letterToPhone);
   };
   std::unique_ptr<Speak> speak = makeSpeak(description.language, load,
                                            description.commandVariable);

@@ -106,6 +106,7 @@ class Speak {
   // Speaks `field` with the prosody of the carrier's next marker and splices
   // its segments in the marker's place.
   void insertWord(Carrier& carrier, std::string_view field);
+  void insertWord(CarrierFill& cycle, std::string_view field);
 
   const std::string& commandVariable() const { return commandVariable_; }
   // With a number reader on, a digit word the lexicon lacks is spoken as the

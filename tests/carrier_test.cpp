@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
+#include <vector>
 
 #include "base/fatal.h"
 #include "demo_voice.h"
@@ -125,6 +127,65 @@ TEST(InsertWord, UsesEachMarkersOwnProsody) {
 
   try {
     voice->insertWord(carrier, "boy");
+    ADD_FAILURE() << "no error";
+  } catch (const FatalError& error) {
+    EXPECT_STREQ(error.what(), "Reach end of carrier without target\n");
+  }
+}
+
+// A cycle gives the text that filling a copy of the carrier gives, cycle
+// after cycle, also when a word brings a marker-named segment that then is
+// the next gap, with its own prosody.
+TEST(CarrierFill, WritesWhatFillingACopyWrites) {
+  const struct {
+    const char* carrier;
+    std::vector<const char*> words;  // one per gap, phonetic text
+  } kCases[] = {
+      {"s1 10\n;;INSERT 130 40 1\ns2 20\n;;INSERT 120 30 2\ns3 30\n", {"w1 1\n", "w2 2 (50, 100)\n"}},
+      {";;INSERT 130 40 1\n;;INSERT 120 30 2\n", {"", "w2 2\n"}},
+      {"s1 10\n", {}},
+      {";;INSERT 130 40 1\ns1 10\n;;INSERT 120 30 2\n",
+       {"w1 1\n;;INSERT 90 10 3\nw3 3\n", "w2 2\n"}},
+      {";;INSERT 130 40 1\n;;INSERT 120 30 2\n;;INSERT 110 20 1\n",
+       {"w1 1\n", "w2 2\n;;INSERT 90 10 3\n", "w3 3\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.carrier);
+    const Carrier carrier = carrierOf(c.carrier);
+    Carrier copy = carrier;
+    std::vector<std::array<double, 3>> prosody;
+    for (const char* word : c.words) {
+      double base = 0, range = 0, factor = 0;
+      ASSERT_TRUE(nextMarkerProsody(copy, base, range, factor));
+      prosody.push_back({base, range, factor});
+      replaceNextMarker(copy, carrierOf(word).phones);
+    }
+    const std::string expected = composeUtterance("last", copy.phones, Framing::kCarrier);
+    CarrierFill cycle(carrier);
+    for (int round = 0; round < 2; ++round) {
+      cycle.restart();
+      EXPECT_EQ(cycle.markers(), carrier.markers);
+      for (size_t i = 0; i < c.words.size(); ++i) {
+        double base = 0, range = 0, factor = 0;
+        ASSERT_TRUE(cycle.nextMarkerProsody(base, range, factor));
+        EXPECT_EQ((std::array<double, 3>{base, range, factor}), prosody[i]) << i;
+        cycle.fill(carrierOf(c.words[i]).phones);
+      }
+      EXPECT_EQ(cycle.markers(), copy.markers);
+      EXPECT_EQ(cycle.utterance("last", Framing::kCarrier), expected);
+    }
+    double base, range, factor;  // a marker-named segment left over is found alike
+    EXPECT_EQ(cycle.nextMarkerProsody(base, range, factor),
+              nextMarkerProsody(copy, base, range, factor));
+  }
+}
+
+TEST(CarrierFill, AFillWithoutAGapIsAnError) {
+  const Carrier carrier = carrierOf("s1 10\n;;INSERT 130 40 1\n");
+  CarrierFill cycle(carrier);
+  cycle.fill(carrierOf("w1 1\n").phones);
+  try {
+    cycle.fill({});
     ADD_FAILURE() << "no error";
   } catch (const FatalError& error) {
     EXPECT_STREQ(error.what(), "Reach end of carrier without target\n");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -301,6 +302,39 @@ TEST(Lexicon, FindsEachOfManySimilarWords) {
     EXPECT_FALSE(lexicon.find(words[i] + "a", pronunciation));
     EXPECT_FALSE(lexicon.find(words[i].substr(1) + "c", pronunciation));
     EXPECT_FALSE(lexicon.find("y" + words[i].substr(1), pronunciation));
+  }
+}
+
+// Lexicons of every size from 1 to 300 entries over few distinct words, so
+// that words repeat, share home slots and fill runs that pass the table's
+// end: each distinct word is found with its first pronunciation, and only
+// those words are found.
+TEST(Lexicon, TheFirstEntryOfEachWordWinsAtAnySize) {
+  for (int entries = 1; entries <= 300; ++entries) {
+    SCOPED_TRACE(entries);
+    std::map<std::string, std::string> first;
+    std::string file;
+    for (int i = 0; i < entries; ++i) {
+      // Pseudo-random words of 1 to 12 letters, about every other one new.
+      uint32_t seed = static_cast<uint32_t>(i * 7919 % (entries / 2 + 1)) * 2654435761u + 1;
+      std::string word;
+      do {
+        word += static_cast<char>('a' + (seed >> 27) % 26);
+        seed = seed * 1103515245u + 12345u;
+      } while (word.size() < 1 + (seed >> 16) % 12);
+      const std::string pronunciation = "p" + std::to_string(i);
+      first.emplace(word, pronunciation);
+      file += word + " " + pronunciation + "\n";
+    }
+    std::istringstream in(file);
+    Lexicon lexicon(in);
+    EXPECT_EQ(lexicon.size(), first.size());
+    std::string pronunciation;
+    for (const auto& [word, expected] : first) {
+      ASSERT_TRUE(lexicon.find(word, pronunciation)) << word;
+      EXPECT_EQ(pronunciation, expected) << word;
+    }
+    EXPECT_FALSE(lexicon.find("A", pronunciation));
   }
 }
 

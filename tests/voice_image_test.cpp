@@ -15,6 +15,7 @@
 #include "base/fatal.h"
 #include "letter2phone/graphone.h"
 #include "program_runner.h"
+#include "speak/speak.h"
 #include "voice_image/image_format.h"
 
 namespace {
@@ -166,6 +167,22 @@ TEST(VoiceImage, AnImageServesOnlyTheDataFilesItWasMadeFrom) {
   v.dir.write("voice", description.replace(description.find("/lexicon\n"), 9, "/lexicon2\n"));
   EXPECT_FALSE(imageIsCurrent(v.voice));
   EXPECT_EQ(v.spoken(input), v.fromTextFiles(input));
+}
+
+// A voice read from its text files keeps its own copy of the lexicon: a
+// lexicon saved shorter in place while the voice runs (as some editors
+// save) neither changes what it says nor stops it.
+TEST(VoiceImage, AVoiceFromTextFilesOutlivesItsLexiconBeingRewritten) {
+  ScratchVoice v;
+  std::unique_ptr<Speak> voice = initSpeak(v.voice);
+  PhoneList before, after;
+  voice->speak(before, "hello world", 130, 40, 1);
+  std::ofstream(v.dir.file("lexicon"), std::ios::binary | std::ios::trunc) << "hello h\n";
+  voice->speak(after, "hello world", 130, 40, 1);
+  std::ostringstream was, is;
+  was << before;
+  is << after;
+  EXPECT_EQ(is.str(), was.str());
 }
 
 TEST(VoiceImage, DamagedOrForeignImagesAreNotUsed) {

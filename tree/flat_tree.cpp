@@ -92,26 +92,13 @@ class SymbolIndex {
  public:
   uint32_t operator[](std::string_view word) {
     if (word.size() == 1) {  // letters: most of the values a tree tests
-      uint32_t& id = single_[static_cast<unsigned char>(word[0])];
-      if (id == kNone) {
-        id = static_cast<uint32_t>(texts_.size());
-        texts_.push_back(word);
-      }
-      return id;
+      uint32_t id = single_[static_cast<unsigned char>(word[0])];
+      if (id != kNone) [[likely]] return id;
+    } else if (word.size() <= kMaxPacked && !slots_.empty()) {
+      const Slot& slot = slotOf(packed(word));
+      if (slot.key != 0) [[likely]] return slot.id;
     }
-    if (word.size() > kMaxPacked) {
-      auto [it, added] = long_.try_emplace(std::string(word), uint32_t(texts_.size()));
-      if (added) texts_.push_back(word);
-      return it->second;
-    }
-    if ((texts_.size() + 1) * 2 > slots_.size()) grow();
-    const uint64_t key = packed(word);
-    Slot& slot = slotOf(key);
-    if (slot.key == 0) {
-      slot = {key, uint32_t(texts_.size())};
-      texts_.push_back(word);
-    }
-    return slot.id;
+    return lookUpOrAdd(word);
   }
 
   // The symbols, indexed as handed out.
@@ -129,6 +116,29 @@ class SymbolIndex {
     uint64_t key = 0;  // 0: unused (a packed key always has a length byte or
     uint32_t id = 0;   // a first byte; the empty word is never a word)
   };
+
+  // A word seen for the first time, or one longer than a packed key.
+  [[gnu::noinline]] uint32_t lookUpOrAdd(std::string_view word) {
+    if (word.size() == 1) {
+      uint32_t& id = single_[static_cast<unsigned char>(word[0])];
+      id = static_cast<uint32_t>(texts_.size());
+      texts_.push_back(word);
+      return id;
+    }
+    if (word.size() > kMaxPacked) {
+      auto [it, added] = long_.try_emplace(std::string(word), uint32_t(texts_.size()));
+      if (added) texts_.push_back(word);
+      return it->second;
+    }
+    if ((texts_.size() + 1) * 2 > slots_.size()) grow();
+    const uint64_t key = packed(word);
+    Slot& slot = slotOf(key);
+    if (slot.key == 0) {
+      slot = {key, uint32_t(texts_.size())};
+      texts_.push_back(word);
+    }
+    return slot.id;
+  }
 
   // packedKey(word) of base/packed_key.h, loaded eight bytes at once: the
   // text is padded (StreamBytes), so eight bytes can be read at any word.

@@ -246,6 +246,6 @@ bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& 
   StreamBytes bytes = readRest(in);
   Header header;
   if (in.bad() || bytes.size < sizeof header) return false;
-  std::memcpy(&header, bytes.data.get(), sizeof header);
+  std::memcpy(&header, bytes.data, sizeof header);
   return header.checksum == voiceImageChecksum(bytes.text().substr(kVoiceImageCheckedFrom));
 }
