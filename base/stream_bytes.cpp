@@ -80,10 +80,10 @@ std::optional<StreamBytes> readSized(int fd, size_t size) {
   return bytes;
 }
 
-// Reads the file to its end, in one read when its size is known.
-std::optional<StreamBytes> readAll(int fd, size_t sizeHint) {
+// Reads a file of unknown size (a pipe, a device) to its end.
+std::optional<StreamBytes> readAll(int fd) {
   std::string text;
-  text.resize(sizeHint > 0 ? sizeHint + 1 : 1 << 16);  // room to see the end at once
+  text.resize(1 << 16);
   size_t used = 0;
   while (true) {
     if (used == text.size()) text.resize(text.size() * 2);
@@ -121,21 +121,24 @@ StreamBytes readRest(std::istream& in) {
   return copied(text);
 }
 
-std::optional<StreamBytes> readFileBytes(const std::string& path) {
-  OpenFile file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  struct stat status;
-  if (file.fd < 0 || fstat(file.fd, &status) != 0 || S_ISDIR(status.st_mode)) return {};
-  if (S_ISREG(status.st_mode)) return readSized(file.fd, static_cast<size_t>(status.st_size));
-  return readAll(file.fd, 0);
-}
+namespace {
 
-std::optional<StreamBytes> mapFile(const std::string& path) {
+// A regular file is mapped when `mayMap` and its last page has room for the
+// padding, else read; anything else that opens is read to its end.
+std::optional<StreamBytes> fileBytes(const std::string& path, bool mayMap) {
   OpenFile file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat status;
   if (file.fd < 0 || fstat(file.fd, &status) != 0 || S_ISDIR(status.st_mode)) return {};
-  const size_t size = S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
-  if (S_ISREG(status.st_mode)) {
+  if (!S_ISREG(status.st_mode)) return readAll(file.fd);
+  const size_t size = static_cast<size_t>(status.st_size);
+  if (mayMap) {
     if (std::optional<StreamBytes> bytes = mapped(file.fd, size)) return bytes;
   }
-  return readAll(file.fd, size);
+  return readSized(file.fd, size);
 }
+
+}  // namespace
+
+std::optional<StreamBytes> readFileBytes(const std::string& path) { return fileBytes(path, false); }
+
+std::optional<StreamBytes> mapFile(const std::string& path) { return fileBytes(path, true); }

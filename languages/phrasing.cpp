@@ -207,18 +207,14 @@ double pauseAfter(Boundary end) {
 
 void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
                   double durationFactor, const PhoneSink& sink) {
-  std::string_view sentenceOpener;
-  std::string opener;  // the sentence opener's own copy: its phrase is gone
+  std::string sentenceOpener;  // a copy: the sentence's first phrase is gone
   bool sentenceStarts = true;
   std::optional<Boundary> previousEnd;
   forEachPhrase(voice, text, [&](PhrasePhones& phrase) {
     PhoneList part;
     if (previousEnd) part.push_back(silence(pauseAfter(*previousEnd) * durationFactor));
     previousEnd = phrase.end;
-    if (sentenceStarts) {
-      opener = phrase.opener;
-      sentenceOpener = opener;
-    }
+    if (sentenceStarts) sentenceOpener = phrase.opener;
     sentenceStarts = phrase.end >= Boundary::stop;
 
     // The model's two passes, as for an utterance; the tune mark goes on a

@@ -98,18 +98,12 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
 // letters, then everyday English text made words. `storage` holds them when
 // they differ from `text`.
 std::string_view Speak::readable(std::string_view text, std::string& storage) {
-  std::string latin1;
-  if (options_.utf8Input) text = latin1 = utf8ToLatin1Letters(text);
+  if (options_.utf8Input) text = storage = utf8ToLatin1Letters(text);
   if (options_.englishText) {
-    storage = normalizeEnglishText(text, [this](std::string_view word) {
+    text = storage = normalizeEnglishText(text, [this](std::string_view word) {
       std::string pronunciation;
       return lexicon->find(word, pronunciation);
     });
-    return storage;
-  }
-  if (options_.utf8Input) {
-    storage = std::move(latin1);
-    return storage;
   }
   return text;
 }
@@ -119,29 +113,26 @@ std::string_view Speak::readable(std::string_view text, std::string& storage) {
 // phrasing, the model's passes run over all of `phones`.
 void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
                   double pitchRange, double durationFactor) {
-  std::string storage;
-  text = readable(text, storage);
   if (options_.englishPhrasing) {
-    speakPhrases(*this, text, basePitch, pitchRange, durationFactor,
-                 [&phones](PhoneList& part) { phones.splice(phones.end(), part); });
+    speak(text, basePitch, pitchRange, durationFactor,
+          [&phones](PhoneList& part) { phones.splice(phones.end(), part); });
     return;
   }
-  textToPhones(phones, text);
+  std::string storage;
+  textToPhones(phones, readable(text, storage));
   applyProsody(phones, basePitch, pitchRange, durationFactor);
 }
 
 void Speak::speak(std::string_view text, double basePitch, double pitchRange,
                   double durationFactor, const PhoneSink& sink) {
-  std::string storage;
-  text = readable(text, storage);
-  if (options_.englishPhrasing) {
-    speakPhrases(*this, text, basePitch, pitchRange, durationFactor, sink);
+  if (!options_.englishPhrasing) {
+    PhoneList phones;
+    speak(phones, text, basePitch, pitchRange, durationFactor);
+    sink(phones);
     return;
   }
-  PhoneList phones;
-  textToPhones(phones, text);
-  applyProsody(phones, basePitch, pitchRange, durationFactor);
-  sink(phones);
+  std::string storage;
+  speakPhrases(*this, readable(text, storage), basePitch, pitchRange, durationFactor, sink);
 }
 
 void Speak::textToPhones(PhoneList& phones, std::string_view text) {

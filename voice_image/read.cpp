@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <istream>
 #include <streambuf>
 
@@ -242,10 +241,9 @@ std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
 // of the image's bytes, which tells a damaged image that would still load.
 bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& imagePath) {
   if (!readVoiceImage(imagePath, readVoiceDescription(descriptionPath).dataFiles)) return false;
-  std::ifstream in(imagePath, std::ios::binary);
-  StreamBytes bytes = readRest(in);
+  std::optional<StreamBytes> bytes = readFileBytes(imagePath);
   Header header;
-  if (in.bad() || bytes.size < sizeof header) return false;
-  std::memcpy(&header, bytes.data, sizeof header);
-  return header.checksum == voiceImageChecksum(bytes.text().substr(kVoiceImageCheckedFrom));
+  if (!bytes || bytes->size < sizeof header) return false;
+  std::memcpy(&header, bytes->data, sizeof header);
+  return header.checksum == voiceImageChecksum(bytes->text().substr(kVoiceImageCheckedFrom));
 }
