@@ -1,14 +1,15 @@
 // Reading, evaluating, sizing and destroying decision trees.
 //
-// A tree is read word by word straight from the stream's buffer: a word is
+// The grammar and its messages are tree_text.h's, shared with the flat
+// arrays' reader; this file gives it words and builds the nodes. A tree is
+// read word by word straight from the stream's buffer: a word is
 // a run of bytes other than white space, of any length, and a feature
 // number reads as the stream would read an int. (The stream's own
 // extraction pays for a sentry and a locale lookup per word, which was most
 // of the time to load a large model.) Words are seen in place in the
 // buffer, interned, and never copied unless they straddle a refill. Nodes
 // come from pools (node_pool.h) and each switch's cases are allocated once,
-// at their final number. Nested switches are kept on a stack of
-// open switches rather than read by recursion; likewise evaluation steps down
+// at their final number. Evaluation steps down
 // in a loop and destruction detaches children into a work list, so the depth
 // of the call stack never depends on the depth of the tree.
 #include <array>
@@ -21,12 +22,9 @@
 #include "base/scan.h"
 #include "tree/decision.h"
 #include "tree/node_pool.h"
+#include "tree/tree_text.h"
 
 namespace {
-
-[[noreturn]] void failUnbalanced() {
-  fatal(kExitFailure, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
-}
 
 // The stream buffer's get area, through the protected members every
 // stream buffer has: a member pointer taken in a derived class may be used
@@ -150,16 +148,6 @@ class TreeText {
   std::string copy_;
 };
 
-// Reads a switch's feature number and default label.
-void readSwitchHead(TreeText& in, SwitchDecision& node) {
-  if (!in.number(node.feature) || node.feature == 0) {
-    fatal(kExitFailure, "SwitchDecision: Ooops, didn't read a feature\n");
-  }
-  std::string_view word;
-  if (!in.word(word)) failUnbalanced();
-  node.defaultValue = intern(word);
-}
-
 // Moves the cases collected for a switch into it, in one allocation.
 void closeSwitch(SwitchDecision& node, std::vector<SwitchDecision::Case>& collected) {
   node.cases.assign(std::make_move_iterator(collected.begin()),
@@ -192,39 +180,46 @@ int TerminalDecision::size() const { return 1; }
 
 SwitchDecision::SwitchDecision() : feature(0), defaultValue(emptySymbol()) {}
 
-// The cases of each open switch are collected in a list kept for its depth
-// and reused from switch to switch; its "]" moves them in at their exact
-// number. Until then the collected lists own the children, so an error
-// part way frees everything read.
+// Builds the node classes as the reader goes. The cases of each open switch
+// are collected in a list kept for its depth and reused from switch to
+// switch; its "]" moves them in at their exact number. Until then the
+// collected lists own the children, so an error part way frees everything
+// read.
+class SwitchDecision::Build {
+ public:
+  explicit Build(SwitchDecision& root) : next_(&root) {}
+
+  Symbol symbol(std::string_view word) { return intern(word); }
+  void open(int feature, Symbol defaultLabel) {
+    next_->feature = feature;
+    next_->defaultValue = defaultLabel;
+    open_.push_back(next_);
+    if (collected_.size() < open_.size()) collected_.emplace_back();
+  }
+  void leaf(Symbol value, Symbol label) {
+    cases().emplace_back(value, std::make_unique<TerminalDecision>(label));
+  }
+  void branch(Symbol value) {
+    next_ = new SwitchDecision();
+    cases().emplace_back(value, std::unique_ptr<Decision>(next_));
+  }
+  void close() {
+    closeSwitch(*open_.back(), cases());
+    open_.pop_back();
+  }
+
+ private:
+  std::vector<Case>& cases() { return collected_[open_.size() - 1]; }
+
+  SwitchDecision* next_;  // the switch the next `open` fills
+  std::vector<SwitchDecision*> open_;  // innermost last
+  std::vector<std::vector<Case>> collected_;  // one list per open switch
+};
+
 SwitchDecision::SwitchDecision(std::istream& stream) : SwitchDecision() {
   TreeText in(stream);
-  readSwitchHead(in, *this);
-  std::vector<SwitchDecision*> open{this};  // innermost last
-  std::vector<std::vector<Case>> collected(1);  // one list per open switch
-  std::string_view word;
-  while (!open.empty()) {
-    std::vector<Case>& cases = collected[open.size() - 1];
-    if (!in.word(word)) failUnbalanced();
-    if (word == "]") {
-      closeSwitch(*open.back(), cases);
-      open.pop_back();
-      continue;
-    }
-    Symbol value = intern(word);
-    if (!in.word(word)) failUnbalanced();
-    if (word != "[") {
-      cases.emplace_back(value, std::make_unique<TerminalDecision>(intern(word)));
-      continue;
-    }
-    if (open.size() == kMaxTreeDepth) {
-      fatal(kExitFailure, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
-    }
-    auto* child = new SwitchDecision();
-    cases.emplace_back(value, std::unique_ptr<Decision>(child));
-    readSwitchHead(in, *child);
-    open.push_back(child);
-    if (collected.size() < open.size()) collected.emplace_back();
-  }
+  Build build(*this);
+  tree_text::readSwitchBody(in, build);
 }
 
 SwitchDecision::~SwitchDecision() {

@@ -97,6 +97,8 @@ class SwitchDecision : public Decision {
   Symbol defaultValue;
 
  private:
+  class Build;  // what the reader fills a switch and its children with
+
   SwitchDecision();  // an empty switch whose body the reader fills
 };
 

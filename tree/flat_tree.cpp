@@ -1,14 +1,14 @@
 // Reading a decision tree's text straight into flat arrays, and walking them.
 //
-// The text is read whole into memory and cut into words there: a word is a
+// The grammar, its messages and the C layout are tree_text.h's, shared with
+// the node classes; this file gives them words and builds the arrays. The
+// text is read whole into memory and cut into words there: a word is a
 // run of bytes other than white space, and a feature number reads as a
 // stream reads an int (an optional sign and digits, stopping at the first
 // other byte). Each word becomes a symbol index through a table keyed, for
 // the short words that make up nearly all of a model, by the word's bytes
 // packed into one integer; only the few hundred distinct words are ever
-// interned. The cases of every open switch are collected in a list kept for
-// its depth and appended to the case array at its "]", so each switch's
-// cases end up side by side.
+// interned.
 #include "tree/flat_tree.h"
 
 #include <algorithm>
@@ -25,12 +25,9 @@
 #include "base/packed_key.h"
 #include "base/scan.h"
 #include "base/stream_bytes.h"
+#include "tree/tree_text.h"
 
 namespace {
-
-[[noreturn]] void failUnbalanced() {
-  fatal(kExitFailure, "Decision tree: Ooops, unbalanced brackets in the decision tree\n");
-}
 
 // Words and numbers from a text in memory. The loops walk a local pointer
 // and store it back once: the position is a member, which a byte read could
@@ -174,80 +171,81 @@ class SymbolIndex {
   std::vector<std::string_view> texts_;  // views into the tree's text
 };
 
-// Reads the tree text into arrays.
-class FlatReader {
+// Builds the arrays as the reader goes. The cases of every open switch are
+// collected in a list kept for its depth and appended to the case array at
+// its "]", so each switch's cases end up side by side.
+class FlatBuild {
  public:
-  // The arrays are reserved at the most the text can hold (a case takes at
-  // least four bytes, "a b ", a switch at least six, "[1 _ ]"), so they are
-  // never copied while they grow; the pages past what is used are never
-  // touched.
-  explicit FlatReader(std::string_view text) : in_(text) {
-    switches_.reserve(text.size() / 6 + 1);
-    cases_.reserve(text.size() / 4 + 1);
+  // The arrays are reserved at the most a text of `textSize` bytes can hold
+  // (a case takes at least four bytes, "a b ", a switch at least six,
+  // "[1 _ ]"), so they are never copied while they grow; the pages past
+  // what is used are never touched.
+  explicit FlatBuild(size_t textSize) {
+    switches_.reserve(textSize / 6 + 1);
+    cases_.reserve(textSize / 4 + 1);
   }
 
-  std::unique_ptr<FlatTree> read() {
-    if (in_.skipSpace() != '[') fatal(kExitFailure, "Decision tree: Ooops opening bracket\n");
-    in_.skip();
-    std::vector<uint32_t> open{openSwitch()};  // innermost last
-    std::vector<std::vector<FlatTree::Case>> collected(1);  // one list per open switch
-    std::string_view word;
-    while (!open.empty()) {
-      std::vector<FlatTree::Case>& cases = collected[open.size() - 1];
-      if (!in_.word(word)) failUnbalanced();
-      if (word == "]") {
-        closeSwitch(switches_[open.back()], cases);
-        open.pop_back();
-        continue;
-      }
-      uint32_t value = symbols_[word];
-      if (!in_.word(word)) failUnbalanced();
-      if (word != "[") {
-        cases.push_back({value, FlatTree::kLeaf | symbols_[word]});
-        continue;
-      }
-      if (open.size() == kMaxTreeDepth) {
-        fatal(kExitFailure, "Decision tree: nested deeper than %d levels\n", kMaxTreeDepth);
-      }
-      cases.push_back({value, 0});
-      cases.back().next = openSwitch();  // after the push: the text's order
-      open.push_back(cases.back().next);
-      if (collected.size() < open.size()) collected.emplace_back();
-    }
-    return std::make_unique<FlatTree>(std::move(switches_), std::move(cases_), symbols_.symbols());
+  uint32_t symbol(std::string_view word) { return symbols_[word]; }
+  void open(int feature, uint32_t defaultLabel) {
+    const auto index = static_cast<uint32_t>(switches_.size());
+    switches_.push_back({feature, defaultLabel, 0, 0});
+    if (!open_.empty()) cases().back().next = index;  // the branch just added
+    open_.push_back(index);
+    if (collected_.size() < open_.size()) collected_.emplace_back();
   }
-
- private:
-  // Reads a switch's feature number and default label; returns its index.
-  uint32_t openSwitch() {
-    int feature = 0;
-    if (!in_.number(feature) || feature == 0) {
-      fatal(kExitFailure, "SwitchDecision: Ooops, didn't read a feature\n");
-    }
-    std::string_view word;
-    if (!in_.word(word)) failUnbalanced();
-    switches_.push_back({feature, symbols_[word], 0, 0});
-    return static_cast<uint32_t>(switches_.size() - 1);
-  }
-
-  void closeSwitch(FlatTree::Switch& node, std::vector<FlatTree::Case>& collected) {
+  void leaf(uint32_t value, uint32_t label) { cases().push_back({value, FlatTree::kLeaf | label}); }
+  void branch(uint32_t value) { cases().push_back({value, 0}); }
+  void close() {
+    FlatTree::Switch& node = switches_[open_.back()];
+    std::vector<FlatTree::Case>& collected = cases();
     node.firstCase = static_cast<uint32_t>(cases_.size());
     node.caseCount = static_cast<uint32_t>(collected.size());
     cases_.insert(cases_.end(), collected.begin(), collected.end());
     collected.clear();
+    open_.pop_back();
   }
 
-  Cursor in_;
+  std::unique_ptr<FlatTree> tree() {
+    return std::make_unique<FlatTree>(std::move(switches_), std::move(cases_), symbols_.symbols());
+  }
+
+ private:
+  std::vector<FlatTree::Case>& cases() { return collected_[open_.size() - 1]; }
+
   SymbolIndex symbols_;
   std::vector<FlatTree::Switch> switches_;
   std::vector<FlatTree::Case> cases_;
+  std::vector<uint32_t> open_;  // innermost last
+  std::vector<std::vector<FlatTree::Case>> collected_;  // one list per open switch
 };
 
-std::ostream& startLine(std::ostream& out, int depth) {
-  out << '\n';
-  for (int i = 0; i < depth; ++i) out << ' ';
-  return out;
-}
+// How the C writer looks at a switch of the arrays.
+struct FlatLook {
+  const FlatTree& tree;
+
+  const FlatTree::Case& at(const FlatTree::Switch* node, size_t i) const {
+    return tree.cases()[node->firstCase + i];
+  }
+  const std::string& text(uint32_t symbol) const { return tree.symbols()[symbol].text(); }
+
+  int feature(const FlatTree::Switch* node) const { return node->feature; }
+  size_t caseCount(const FlatTree::Switch* node) const { return node->caseCount; }
+  const std::string& value(const FlatTree::Switch* node, size_t i) const {
+    return text(at(node, i).value);
+  }
+  bool isLeaf(const FlatTree::Switch* node, size_t i) const {
+    return (at(node, i).next & FlatTree::kLeaf) != 0;
+  }
+  const FlatTree::Switch* child(const FlatTree::Switch* node, size_t i) const {
+    return &tree.switches()[at(node, i).next];
+  }
+  void writeLeaf(std::ostream& out, const FlatTree::Switch* node, size_t i, int depth) const {
+    tree_text::startLine(out, depth) << "return " << text(at(node, i).next & ~FlatTree::kLeaf);
+  }
+  const std::string& defaultLabel(const FlatTree::Switch* node) const {
+    return text(node->defaultLabel);
+  }
+};
 
 }  // namespace
 
@@ -309,36 +307,8 @@ int FlatTree::size() const {
   return static_cast<int>(total);
 }
 
-// The same text as the node classes write, from a stack of open switches.
 void FlatTree::printC(std::ostream& out, int depth) const {
-  struct Open {
-    const Switch* node;
-    int depth;
-    uint32_t nextCase;
-  };
-  auto begin = [&](const Switch& node, int at) {
-    startLine(out, at) << "switch (" << node.feature << ") {";
-    return Open{&node, at, 0};
-  };
-  std::vector<Open> open{begin(switches_[0], depth)};
-  while (!open.empty()) {
-    Open& top = open.back();
-    const Switch& node = *top.node;
-    int at = top.depth;
-    if (top.nextCase < node.caseCount) {
-      const Case& c = cases_[node.firstCase + top.nextCase++];
-      startLine(out, at + 1) << "case " << symbols_[c.value].text() << ':';
-      if (c.next & kLeaf) {
-        startLine(out, at + 1) << "return " << symbols_[c.next & ~kLeaf].text();
-      } else {
-        open.push_back(begin(switches_[c.next], at + 1));  // `top` is not used after
-      }
-    } else {
-      startLine(out, at + 1) << "default: return " << symbols_[node.defaultLabel].text();
-      startLine(out, at) << '}';
-      open.pop_back();
-    }
-  }
+  tree_text::writeSwitchC(out, FlatLook{*this}, &switches_[0], depth);
 }
 
 const FlatTree::Switch* FlatTree::firstFeatureOutside(int count) const {
@@ -350,6 +320,11 @@ const FlatTree::Switch* FlatTree::firstFeatureOutside(int count) const {
 }
 
 std::unique_ptr<FlatTree> readFlatTree(std::istream& in) {
-  StreamBytes text = readRest(in);
-  return FlatReader(text.text()).read();
+  StreamBytes bytes = readRest(in);
+  Cursor text(bytes.text());
+  if (text.skipSpace() != '[') fatal(kExitFailure, "Decision tree: Ooops opening bracket\n");
+  text.skip();
+  FlatBuild build(bytes.size);
+  tree_text::readSwitchBody(text, build);
+  return build.tree();
 }
