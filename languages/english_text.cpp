@@ -16,7 +16,10 @@
 // one before it is skipped. Leads and trails become the boundary tokens.
 //
 // Every step moves forward through the text, so the cost is linear in the
-// length of the line whatever it holds.
+// length of the line whatever it holds. The chunks are cut as the reader
+// reaches them, and the words read are handed on in pieces, so a long line
+// costs the few chunks around the reader and a piece of text, not a copy of
+// the line in either form.
 #include "languages/english_text.h"
 
 #include <algorithm>
