@@ -16,7 +16,10 @@
 // one before it is skipped. Leads and trails become the boundary tokens.
 //
 // Every step moves forward through the text, so the cost is linear in the
-// length of the line whatever it holds.
+// length of the line whatever it holds. The chunks are cut as the reader
+// reaches them, and the words read are handed on in pieces, so a long line
+// costs the few chunks around the reader and a piece of text, not a copy of
+// the line in either form.
 #include "languages/english_text.h"
 
 #include <algorithm>
@@ -175,16 +178,39 @@ Chunk chunkOf(std::string_view text) {
   return {text.substr(0, start), text.substr(start, end - start), text.substr(end)};
 }
 
-// Cuts `text` into `chunks`, which are cleared first.
-void cutIntoChunks(std::string_view text, std::vector<Chunk>& chunks) {
-  chunks.clear();
-  for (size_t i = 0; i < text.size();) {
-    size_t end = text.find(' ', i);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > i) chunks.push_back(chunkOf(text.substr(i, end - i)));
-    i = end + 1;
+// The chunks of a text, cut as the reader comes to them. The reader looks
+// one chunk back and one ahead, so the last few cut are all that is kept.
+class ChunkWindow {
+ public:
+  explicit ChunkWindow(std::string_view text) : text_(text) {}
+
+  // Chunk `k`, or nullptr past the last one; `k` is at most three chunks
+  // behind the furthest asked for.
+  Chunk* at(size_t k) const {
+    while (cut_ <= k && next_ < text_.size()) cutNext();
+    return k < cut_ ? &ring_[k % ring_.size()] : nullptr;
   }
-}
+
+ private:
+  // Cuts the next chunk: text up to a space, of one byte or more.
+  void cutNext() const {
+    while (next_ < text_.size()) {
+      size_t start = next_;
+      size_t end = text_.find(' ', start);
+      if (end == std::string_view::npos) end = text_.size();
+      next_ = end + 1;
+      if (end > start) {
+        ring_[cut_++ % ring_.size()] = chunkOf(text_.substr(start, end - start));
+        return;
+      }
+    }
+  }
+
+  std::string_view text_;
+  mutable size_t next_ = 0;  // where the next chunk's search starts
+  mutable size_t cut_ = 0;   // chunks cut so far
+  mutable std::array<Chunk, 4> ring_;
+};
 
 // ---------------------------------------------------------------------------
 // Small readings that need no context.
@@ -323,13 +349,14 @@ long dayOf(std::string_view text) {
 
 class Reader {
  public:
-  Reader(std::vector<Chunk>& chunks, const KnownWord& known) : chunks_(chunks), known_(known) {
-    out_.reserve(chunks_.size() * 8);
-  }
+  Reader(std::string_view text, const KnownWord& known, const EnglishTextPiece& take,
+         size_t pieceBytes)
+      : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
 
-  std::string read() {
-    for (k_ = 0; k_ < chunks_.size(); ++k_) {
-      Chunk& chunk = chunks_[k_];
+  void read() {
+    for (k_ = 0; chunks_.at(k_) != nullptr; ++k_) {
+      handOnFinishedText();
+      Chunk& chunk = *chunks_.at(k_);
       chunk.startsSentence = sentenceStart_;
       if (startsWith(chunk.lead, '\\') || (chunk.lead.empty() && startsWith(chunk.core, '\\'))) {
         readTag(chunk);
@@ -347,8 +374,8 @@ class Reader {
       punctuation(trail, false);
       if (words_ != said) tag_.clear();
     }
-    if (!out_.empty()) out_.pop_back();  // the space after the last token
-    return std::move(out_);
+    if (written() > 0) out_.pop_back();  // the space after the last token
+    if (out_.size() > sent_) take_(std::string_view(out_).substr(sent_));
   }
 
  private:
@@ -381,11 +408,29 @@ class Reader {
   // A boundary token; a repeated one is written once.
   void pause(char c) {
     if (out_.size() >= 2 && out_[out_.size() - 2] == c &&
-        (out_.size() == 2 || out_[out_.size() - 3] == ' ')) {
+        (written() == 2 || out_[out_.size() - 3] == ' ')) {
       return;
     }
     out_.append(1, c).append(" ");
+    pauseEnd_ = out_.size() - 1;
     if (c == '.' || c == '!' || c == '?') sentenceStart_ = true;
+  }
+
+  // The length of the text written so far, handed on or not.
+  size_t written() const { return handedOn_ + out_.size(); }
+
+  // Hands on the text up to the last boundary token once there is enough
+  // of it. Every token is followed by a space, so a boundary token stands
+  // between spaces and a phrase splitter cuts the pieces where it cuts the
+  // whole. The three bytes `pause` looks back at stay.
+  void handOnFinishedText() {
+    if (out_.size() - sent_ < pieceBytes_ || pauseEnd_ <= sent_) return;
+    take_(std::string_view(out_).substr(sent_, pauseEnd_ - sent_));
+    size_t gone = pauseEnd_ >= 2 ? pauseEnd_ - 2 : 0;  // " X" stays, and the space after it
+    out_.erase(0, gone);
+    handedOn_ += gone;
+    sent_ = pauseEnd_ - gone;
+    pauseEnd_ = sent_;
   }
 
   // The boundaries in a lead or a trail. A lone hyphen is a pause only as a
@@ -447,9 +492,9 @@ class Reader {
 
   // --- Context.
 
-  const Chunk* chunkAt(size_t k) const { return k < chunks_.size() ? &chunks_[k] : nullptr; }
-  const Chunk* next() const { return chunkAt(k_ + 1); }
-  const Chunk* previous() const { return k_ > 0 ? &chunks_[k_ - 1] : nullptr; }
+  const Chunk& current() const { return *chunks_.at(k_); }
+  const Chunk* next() const { return chunks_.at(k_ + 1); }
+  const Chunk* previous() const { return k_ > 0 ? chunks_.at(k_ - 1) : nullptr; }
   static bool capitalised(const Chunk* chunk) {
     return chunk && !chunk->core.empty() && isUpper(chunk->core[0]);
   }
@@ -459,7 +504,7 @@ class Reader {
   }
   // True when the current core is followed directly by the next chunk's.
   bool joinedToNext() const {
-    return next() && chunks_[k_].trail.empty() && next()->lead.empty() && k_ != skipCore_;
+    return next() && current().trail.empty() && next()->lead.empty() && k_ != skipCore_;
   }
   // A capitalised word before this chunk, with nothing between them.
   bool afterCapitalisedWord() const {
@@ -489,7 +534,7 @@ class Reader {
     size_t plain = 0;
     while (plain < core.size() && (isLower(core[plain]) || core[plain] == '\'')) ++plain;
     if (plain == core.size() && isLower(core[0]) &&
-        (core.size() > 6 || !startsWith(chunks_[k_].trail, '.'))) {
+        (core.size() > 6 || !startsWith(current().trail, '.'))) {
       say(core);
       return;
     }
@@ -509,7 +554,7 @@ class Reader {
   }
 
   bool readAbbreviation(std::string_view core) {
-    bool period = startsWith(chunks_[k_].trail, '.');
+    bool period = startsWith(current().trail, '.');
     // Only short words are abbreviations; of the lower-case words without a
     // period only "vs" is one.
     bool lowerWord = isLower(core[0]) && std::all_of(core.begin(), core.end(), isLetter);
@@ -575,7 +620,7 @@ class Reader {
 
   // After a month: a day ("January 5", "Jan. 5th") is read as an ordinal.
   void readDayAfterMonth() {
-    const Chunk& chunk = chunks_[k_];
+    const Chunk& chunk = current();
     bool periodOnly = chunk.trail.empty() || (chunk.trail == "." && periodTaken_ == k_);
     if (!periodOnly || !next() || !next()->lead.empty()) return;
     long day = dayOf(next()->core);
@@ -1113,8 +1158,10 @@ class Reader {
 
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  std::vector<Chunk>& chunks_;
+  ChunkWindow chunks_;
   const KnownWord& known_;
+  const EnglishTextPiece& take_;
+  size_t pieceBytes_;
   size_t k_ = 0;                // the chunk being read
   size_t skipCore_ = kNone;     // a chunk whose core was read with the one before
   size_t periodTaken_ = kNone;  // a chunk whose trailing period is an abbreviation's
@@ -1122,20 +1169,26 @@ class Reader {
   bool sentenceStart_ = true;
   std::string tag_;   // the word tag for the words of the current chunk
   size_t words_ = 0;  // how many times words were said
-  std::string out_;
+  std::string out_;       // the text written and not yet dropped
+  size_t sent_ = 0;       // the bytes of `out_` handed on already
+  size_t handedOn_ = 0;   // the bytes dropped from the front of `out_`
+  size_t pauseEnd_ = 0;   // just after the last boundary token in `out_`
 };
 
 }  // namespace
 
-std::string normalizeEnglishText(std::string_view line, const KnownWord& known) {
+void normalizeEnglishText(std::string_view line, const KnownWord& known,
+                          const EnglishTextPiece& take, size_t pieceBytes) {
   line = line.substr(0, line.find('\0'));
   // Most lines are printable ASCII already and are read as they are.
   bool printable =
       std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
   std::string ascii = printable ? std::string() : toAscii(line);
-  // The chunks' storage is kept from line to line: a line costs no
-  // allocation but its output.
-  thread_local std::vector<Chunk> chunks;
-  cutIntoChunks(printable ? line : ascii, chunks);
-  return Reader(chunks, known).read();
+  Reader(printable ? line : ascii, known, take, pieceBytes).read();
+}
+
+std::string normalizeEnglishText(std::string_view line, const KnownWord& known) {
+  std::string text;
+  normalizeEnglishText(line, known, [&text](std::string_view piece) { text += piece; });
+  return text;
 }

@@ -29,3 +29,14 @@ using KnownWord = std::function<bool(std::string_view word)>;
 // The words a person would say for `line`; the text ends at a NUL byte.
 // Without `known`, every all-capital word of two or more letters is spelled.
 std::string normalizeEnglishText(std::string_view line, const KnownWord& known = {});
+
+// Takes the normalized text a piece at a time.
+using EnglishTextPiece = std::function<void(std::string_view piece)>;
+
+// The same text handed to `take` in pieces, in order, as the line is read,
+// so that a long line's words are never held whole. A piece is cut once at
+// least `pieceBytes` bytes are waiting, just after a boundary token: every
+// piece but the last ends with one, which a space follows in the whole text
+// (the next piece starts with it).
+void normalizeEnglishText(std::string_view line, const KnownWord& known,
+                          const EnglishTextPiece& take, size_t pieceBytes = 2048);

@@ -85,6 +85,25 @@ size_t boundaryAt(std::string_view text, size_t i, Boundary& end) {
   return j - i;
 }
 
+// Hands the phrases of `text` that a boundary ends to `take`, in order, and
+// returns where the text after the last boundary starts.
+template <typename Take>
+size_t splitClosedPhrases(std::string_view text, Take take) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size();) {
+    Boundary end;
+    size_t length = boundaryAt(text, i, end);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    take(Phrase{text.substr(start, i - start), end});
+    i += length;
+    start = i;
+  }
+  return start;
+}
+
 // The first word of `words` after any leading conjunctions; empty if none.
 std::string_view openingWord(const WordList& words) {
   for (const auto& [word, tag] : words) {
@@ -138,38 +157,6 @@ void phrasePhones(Speak& voice, PhoneList& phrase, const WordList& words) {
   if (!contentAccent && lastFunctionAccent != nullptr) lastFunctionAccent->marks += '1';
 }
 
-// A phrase's phones before the prosody passes, what follows it, and its
-// opening word.
-struct PhrasePhones {
-  PhoneList phones;
-  Boundary end;
-  std::string opener;
-};
-
-// Hands the phrases of `text` that have phones to `take`, one at a time. A
-// boundary after a phrase without phones (no words, or only words that
-// convert to nothing, such as a lone quote) strengthens the boundary before
-// it: "raining?) Next" ends the question with '?'. So a phrase is handed on
-// once the next one with phones is found, or the text ends.
-template <typename Take>
-void forEachPhrase(Speak& voice, std::string_view text, Take take) {
-  std::optional<PhrasePhones> pending;
-  WordList words;
-  for (const Phrase& piece : splitPhrases(text)) {
-    words.clear();
-    voice.tokenize(words, piece.text);
-    PhoneList phones;
-    phrasePhones(voice, phones, words);
-    if (phones.empty()) {
-      if (pending) pending->end = std::max(pending->end, piece.end);
-      continue;
-    }
-    if (pending) take(*pending);
-    pending = PhrasePhones{std::move(phones), piece.end, std::string(openingWord(words))};
-  }
-  if (pending) take(*pending);
-}
-
 Phone silence(double ms) {
   Phone pause;
   pause.name = "_";
@@ -182,19 +169,8 @@ Phone silence(double ms) {
 std::vector<Phrase> splitPhrases(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   std::vector<Phrase> phrases;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size();) {
-    Boundary end;
-    size_t length = boundaryAt(text, i, end);
-    if (length == 0) {
-      ++i;
-      continue;
-    }
-    phrases.push_back({text.substr(start, i - start), end});
-    i += length;
-    start = i;
-  }
-  phrases.push_back({text.substr(start), Boundary::none});
+  size_t rest = splitClosedPhrases(text, [&phrases](const Phrase& phrase) { phrases.push_back(phrase); });
+  phrases.push_back({text.substr(rest), Boundary::none});
   return phrases;
 }
 
@@ -205,28 +181,73 @@ double pauseAfter(Boundary end) {
   return 0;
 }
 
+PhraseSpeaker::PhraseSpeaker(Speak& voice, double basePitch, double pitchRange,
+                             double durationFactor, const PhoneSink& sink)
+    : voice_(voice),
+      basePitch_(basePitch),
+      pitchRange_(pitchRange),
+      durationFactor_(durationFactor),
+      sink_(sink) {}
+
+void PhraseSpeaker::add(std::string_view piece) {
+  if (ended_) return;
+  size_t nul = piece.find('\0');
+  ended_ = nul != std::string_view::npos;
+  piece = piece.substr(0, nul);
+  std::string_view text = piece;
+  if (!rest_.empty()) text = rest_ += piece;
+  size_t rest = splitClosedPhrases(text, [this](const Phrase& phrase) { addPhrase(phrase); });
+  rest_ = std::string(text.substr(rest));
+}
+
+void PhraseSpeaker::finish() {
+  addPhrase({rest_, Boundary::none});
+  rest_.clear();
+  if (pending_) speakPending();
+  pending_.reset();
+}
+
+// A boundary after a phrase without phones (no words, or only words that
+// convert to nothing, such as a lone quote) strengthens the boundary before
+// it: "raining?) Next" ends the question with '?'. So a phrase is spoken
+// once the next one with phones is found, or the text ends.
+void PhraseSpeaker::addPhrase(const Phrase& piece) {
+  words_.clear();
+  voice_.tokenize(words_, piece.text);
+  PhoneList phones;
+  phrasePhones(voice_, phones, words_);
+  if (phones.empty()) {
+    if (pending_) pending_->end = std::max(pending_->end, piece.end);
+    return;
+  }
+  if (pending_) speakPending();
+  pending_ = Pending{std::move(phones), piece.end, std::string(openingWord(words_))};
+}
+
+void PhraseSpeaker::speakPending() {
+  Pending& phrase = *pending_;
+  PhoneList part;
+  if (previousEnd_) part.push_back(silence(pauseAfter(*previousEnd_) * durationFactor_));
+  previousEnd_ = phrase.end;
+  if (sentenceStarts_) sentenceOpener_ = phrase.opener;
+  sentenceStarts_ = phrase.end >= Boundary::stop;
+
+  // The model's two passes, as for an utterance; the tune mark goes on a
+  // last phone that ends the phrase's fall ('>').
+  PhoneList& segments = phrase.phones;
+  double factor = voice_.segmentRules(segments) * durationFactor_;
+  char mark = tuneMark(phrase.end, sentenceOpener_, phrase.opener);
+  if (mark != 0 && segments.back().marks.find('>') != std::string::npos) {
+    segments.back().marks += mark;
+  }
+  voice_.prosody(segments, basePitch_, pitchRange_, factor);
+  part.splice(part.end(), segments);
+  sink_(part);
+}
+
 void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
                   double durationFactor, const PhoneSink& sink) {
-  std::string sentenceOpener;  // a copy: the sentence's first phrase is gone
-  bool sentenceStarts = true;
-  std::optional<Boundary> previousEnd;
-  forEachPhrase(voice, text, [&](PhrasePhones& phrase) {
-    PhoneList part;
-    if (previousEnd) part.push_back(silence(pauseAfter(*previousEnd) * durationFactor));
-    previousEnd = phrase.end;
-    if (sentenceStarts) sentenceOpener = phrase.opener;
-    sentenceStarts = phrase.end >= Boundary::stop;
-
-    // The model's two passes, as for an utterance; the tune mark goes on a
-    // last phone that ends the phrase's fall ('>').
-    PhoneList& segments = phrase.phones;
-    double factor = voice.segmentRules(segments) * durationFactor;
-    char mark = tuneMark(phrase.end, sentenceOpener, phrase.opener);
-    if (mark != 0 && segments.back().marks.find('>') != std::string::npos) {
-      segments.back().marks += mark;
-    }
-    voice.prosody(segments, basePitch, pitchRange, factor);
-    part.splice(part.end(), segments);
-    sink(part);
-  });
+  PhraseSpeaker speaker(voice, basePitch, pitchRange, durationFactor, sink);
+  speaker.add(text);
+  speaker.finish();
 }

@@ -17,12 +17,13 @@
 // comma.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "segments/phone.h"
-
-class Speak;
+#include "speak/speak.h"
 
 // What follows a phrase, weakest first; of several boundaries in a row the
 // strongest counts.
@@ -48,8 +49,45 @@ std::vector<Phrase> splitPhrases(std::string_view text);
 // phrase ending at `end`.
 double pauseAfter(Boundary end);
 
-// Hands the segments of `text` to `sink` phrase by phrase, each with the
+// Hands the segments of a text to `sink` phrase by phrase, each with the
 // pause before it: what `Speak::speak` does for a voice with the option
-// "phrasing english".
+// "phrasing english". The text comes in pieces (`add`), so that a long line
+// is never held whole in any form: a phrase is spoken once the phrase after
+// it has begun, and `finish` speaks the last. A piece may end anywhere but
+// inside a boundary: after a boundary mark, a piece ends only where the text
+// after the mark is known to be white space, as the English normalizer's
+// pieces are cut. The text ends at its first NUL byte.
+class PhraseSpeaker {
+ public:
+  // `voice` and `sink` must outlive the speaker.
+  PhraseSpeaker(Speak& voice, double basePitch, double pitchRange, double durationFactor,
+                const PhoneSink& sink);
+  void add(std::string_view piece);
+  void finish();
+
+ private:
+  // A phrase's phones before the prosody passes, what follows it, and its
+  // opening word.
+  struct Pending {
+    PhoneList phones;
+    Boundary end;
+    std::string opener;
+  };
+  void addPhrase(const Phrase& phrase);
+  void speakPending();
+
+  Speak& voice_;
+  double basePitch_, pitchRange_, durationFactor_;
+  const PhoneSink& sink_;
+  std::string rest_;  // the text after the last boundary so far
+  bool ended_ = false;  // a NUL byte ended the text
+  WordList words_;
+  std::optional<Pending> pending_;
+  std::string sentenceOpener_;  // a copy: the sentence's first phrase is gone
+  bool sentenceStarts_ = true;
+  std::optional<Boundary> previousEnd_;
+};
+
+// Speaks `text` with a PhraseSpeaker, in one piece.
 void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
                   double durationFactor, const PhoneSink& sink);

@@ -26,14 +26,25 @@ void catchBrokenPipes() {
 
 }  // namespace
 
-void sendUtterance(const std::string& command, const std::string& text) {
+CommandRun::CommandRun(const std::string& command) {
   catchBrokenPipes();
-  std::FILE* pipe = popen(command.c_str(), "w");
-  if (pipe == nullptr) fatal(kExitFailure, "Command failed: %s", command.c_str());
-  std::fwrite(text.data(), 1, text.size(), pipe);
+  pipe_ = popen(command.c_str(), "w");
+  if (pipe_ == nullptr) fatal(kExitFailure, "Command failed: %s", command.c_str());
+}
+
+CommandRun::~CommandRun() {
+  if (pipe_ != nullptr) pclose(pipe_);
+}
+
+void CommandRun::send(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), pipe_);
   std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void CommandRun::finish() {
   std::fflush(stderr);
-  pclose(pipe);
+  pclose(pipe_);
+  pipe_ = nullptr;
 }
 
 void printHelp(std::FILE* out, const std::string& variable) {

@@ -5,15 +5,35 @@
 #include <cstdio>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // Where the help text tells users to look for the synthesizer and voices.
 inline constexpr const char* kSynthesizerLocation =
     "see the section \"Synthesizers\" in README.md";
 
-// Runs `command` through the shell, writes `text` into it and echoes `text`
-// on standard error, then waits for the command. A command that exits
-// without reading does not stop the caller. Fatal when no pipe can be opened.
-void sendUtterance(const std::string& command, const std::string& text);
+// One run of the synthesizer command, fed an utterance as it is made.
+// The constructor starts `command` through the shell (fatal when no pipe
+// can be opened); each `send` writes a piece of text into it and echoes the
+// piece on standard error; `finish` waits for the command. A command that
+// exits without reading does not stop the caller.
+//
+// A run that is left unfinished (an error while the utterance was being
+// made) sends nothing more: the command's input ends after the pieces sent
+// so far, which are what standard error shows, and the command is waited
+// for, so that its output comes before the error message.
+class CommandRun {
+ public:
+  explicit CommandRun(const std::string& command);
+  ~CommandRun();
+  CommandRun(const CommandRun&) = delete;
+  CommandRun& operator=(const CommandRun&) = delete;
+
+  void send(std::string_view text);
+  void finish();
+
+ private:
+  std::FILE* pipe_;
+};
 
 // The nine lines that tell how to set the command variable `variable`.
 void printHelp(std::FILE* out, const std::string& variable);

@@ -56,7 +56,10 @@ int run(int argc, char** argv) {
     sentence.restart();
     field.clear();
     if (!fillGaps(*voice, sentence, field)) return 0;  // an incomplete cycle is not sent
-    sendUtterance(command, sentence.utterance(field, Framing::kCarrier));
+    CommandRun run(command);
+    UtteranceWriter out([&run](std::string_view text) { run.send(text); });
+    sentence.writeUtterance(out, field, Framing::kCarrier);
+    run.finish();
   } while (carrier->markers > 0);  // without gaps, cycles would never wait for input
   return 0;
 }

@@ -1,7 +1,8 @@
 // speak_text: speaks every line of standard input with one voice.
 //
 // Each line becomes one utterance of phonetic text, piped to the shell
-// command held in the voice's command variable and echoed on standard error.
+// command held in the voice's command variable as it is made and echoed on
+// standard error.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -21,9 +22,6 @@ namespace {
 // piece would.
 Speak* voice = nullptr;
 
-// A letter of text becomes about five bytes of phonetic text.
-constexpr size_t kUtteranceBytesPerLetter = 8;
-
 int run(int argc, char** argv) {
   if (argc != 2) fatal(kExitUsage, "Usage: %s american.ini\nor %s french.ini\n", argv[0], argv[0]);
   std::printf("Wait while loading data\n");
@@ -34,20 +32,18 @@ int run(int argc, char** argv) {
   std::printf("Ready:\n");
   std::fflush(stdout);
 
-  // Each part of a line is written out as text as soon as it is made, so a
-  // long line is held as its text, not as list nodes; the command still
-  // gets the whole utterance only once the line is done.
-  std::string line, utterance;
+  // The line's command starts before the line is spoken and takes its
+  // utterance a chunk at a time as the phrases are made, so a line of any
+  // length is held as its text and one phrase, never its whole utterance.
+  std::string line;
   while (readText(std::cin, line)) {
-    utterance.clear();
-    // Room for the text of most lines (pages the text never reaches are
-    // never touched), so that growing it seldom copies it.
-    utterance.reserve(kUtteranceBytesPerLetter * line.size() + 256);
-    appendUtteranceHead(utterance, line, Framing::kSpeaker);
+    CommandRun run(command);
+    UtteranceWriter out([&run](std::string_view text) { run.send(text); });
+    out.head(line, Framing::kSpeaker);
     voice->speak(line, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor,
-                 [&utterance](PhoneList& part) { appendPhoneText(utterance, part); });
-    appendUtteranceTail(utterance);
-    sendUtterance(command, utterance);
+                 [&out](PhoneList& part) { out.segments(part); });
+    out.tail();
+    run.finish();
   }
   return 0;
 }

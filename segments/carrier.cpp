@@ -85,7 +85,6 @@ CarrierFill::CarrierFill(const Carrier& carrier) : carrier_(carrier) {
 
 void CarrierFill::restart() {
   words_.clear();
-  wordSegments_ = 0;
   copy_.reset();
   markers_ = carrier_.markers;
 }
@@ -100,7 +99,6 @@ bool CarrierFill::nextMarkerProsody(double& basePitch, double& pitchRange,
 void CarrierFill::fill(PhoneList word) {
   if (!copy_ && words_.size() < gaps_.size() &&
       std::none_of(word.begin(), word.end(), isMarker)) {
-    wordSegments_ += word.size();
     words_.push_back(std::move(word));
     --markers_;
     return;
@@ -113,18 +111,26 @@ void CarrierFill::fill(PhoneList word) {
   --markers_;
 }
 
-std::string CarrierFill::utterance(std::string_view target, Framing framing) const {
-  if (copy_) return composeUtterance(target, copy_->phones, framing);
-  std::string text;
-  text.reserve(target.size() + 32 * (carrier_.phones.size() + wordSegments_) + 64);  // most segment lines fit
-  appendUtteranceHead(text, target, framing);
-  auto from = carrier_.phones.begin();
-  for (size_t gap = 0; gap < words_.size(); ++gap) {
-    appendPhoneText(text, from, gaps_[gap]);
-    appendPhoneText(text, words_[gap]);
-    from = std::next(gaps_[gap]);
+void CarrierFill::writeUtterance(UtteranceWriter& out, std::string_view target,
+                                 Framing framing) const {
+  out.head(target, framing);
+  if (copy_) {
+    out.segments(copy_->phones);
+  } else {
+    auto from = carrier_.phones.begin();
+    for (size_t gap = 0; gap < words_.size(); ++gap) {
+      out.segments(from, gaps_[gap]);
+      out.segments(words_[gap]);
+      from = std::next(gaps_[gap]);
+    }
+    out.segments(from, carrier_.phones.end());
   }
-  appendPhoneText(text, from, carrier_.phones.end());
-  appendUtteranceTail(text);
+  out.tail();
+}
+
+std::string CarrierFill::utterance(std::string_view target, Framing framing) const {
+  std::string text;
+  UtteranceWriter out([&text](std::string_view piece) { text += piece; });
+  writeUtterance(out, target, framing);
   return text;
 }

@@ -71,14 +71,15 @@ class CarrierFill {
   bool nextMarkerProsody(double& basePitch, double& pitchRange, double& durationFactor);
   // Puts `word` in the next gap; fatal when none is left.
   void fill(PhoneList word);
-  // The sentence as it stands, as composeUtterance frames it.
+  // Writes the sentence as it stands, as composeUtterance frames it.
+  void writeUtterance(UtteranceWriter& out, std::string_view target, Framing framing) const;
+  // The same text as one string.
   std::string utterance(std::string_view target, Framing framing) const;
 
  private:
   const Carrier& carrier_;
   std::vector<PhoneList::const_iterator> gaps_;  // the carrier's markers in order
   std::vector<PhoneList> words_;                 // this cycle's words, gap by gap
-  size_t wordSegments_ = 0;
   std::optional<Carrier> copy_;  // once a word brought a marker-named segment
   int markers_ = 0;
 };

@@ -134,6 +134,11 @@ void appendPhoneText(std::string& text, const PhoneList& list) {
   appendPhoneText(text, list.begin(), list.end());
 }
 
+void appendPhoneText(std::string& text, const Phone& phone) {
+  appendPhone(text, phone);
+  text += '\n';
+}
+
 void appendPhoneText(std::string& text, PhoneList::const_iterator first,
                      PhoneList::const_iterator last) {
   for (; first != last; ++first) {

@@ -45,6 +45,8 @@ void appendPhones(PhoneList& list, std::string_view text);
 
 // Appends the phonetic text of `list`, as operator<< writes it, to `text`.
 void appendPhoneText(std::string& text, const PhoneList& list);
+// The same for one segment, its line end included.
+void appendPhoneText(std::string& text, const Phone& phone);
 // The same for the segments in [first, last).
 void appendPhoneText(std::string& text, PhoneList::const_iterator first,
                      PhoneList::const_iterator last);

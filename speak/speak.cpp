@@ -95,17 +95,22 @@ void Speak::splitWords(WordList& words, std::string_view text, const WordRules& 
 }
 
 // The words of a line as the voice's options have them read: UTF-8 made
-// letters, then everyday English text made words. `storage` holds them when
-// they differ from `text`.
-std::string_view Speak::readable(std::string_view text, std::string& storage) {
+// letters, then everyday English text made words, handed to `take` in
+// pieces (in one with English text off). `storage` holds the letters.
+void Speak::readable(std::string_view text, std::string& storage,
+                     const std::function<void(std::string_view)>& take) {
   if (options_.utf8Input) text = storage = utf8ToLatin1Letters(text);
-  if (options_.englishText) {
-    text = storage = normalizeEnglishText(text, [this](std::string_view word) {
-      std::string pronunciation;
-      return lexicon->find(word, pronunciation);
-    });
+  if (!options_.englishText) {
+    take(text);
+    return;
   }
-  return text;
+  normalizeEnglishText(
+      text,
+      [this](std::string_view word) {
+        std::string pronunciation;
+        return lexicon->find(word, pronunciation);
+      },
+      take);
 }
 
 // The one road from a line of text to finished segments, for both programs:
@@ -119,7 +124,7 @@ void Speak::speak(PhoneList& phones, std::string_view text, double basePitch,
     return;
   }
   std::string storage;
-  textToPhones(phones, readable(text, storage));
+  readable(text, storage, [this, &phones](std::string_view words) { textToPhones(phones, words); });
   applyProsody(phones, basePitch, pitchRange, durationFactor);
 }
 
@@ -131,8 +136,11 @@ void Speak::speak(std::string_view text, double basePitch, double pitchRange,
     sink(phones);
     return;
   }
+  // The words reach the phrases a piece at a time, as they are read.
+  PhraseSpeaker phrases(*this, basePitch, pitchRange, durationFactor, sink);
   std::string storage;
-  speakPhrases(*this, readable(text, storage), basePitch, pitchRange, durationFactor, sink);
+  readable(text, storage, [&phrases](std::string_view words) { phrases.add(words); });
+  phrases.finish();
 }
 
 void Speak::textToPhones(PhoneList& phones, std::string_view text) {

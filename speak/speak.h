@@ -131,8 +131,10 @@ class Speak {
   std::unique_ptr<Letter2Phone> letterToPhone;
 
  private:
-  // `text` as the options have it read; `storage` keeps it when it differs.
-  std::string_view readable(std::string_view text, std::string& storage);
+  // Hands `text` as the options have it read to `take`, in one piece or
+  // more (see normalizeEnglishText); `storage` may hold it meanwhile.
+  void readable(std::string_view text, std::string& storage,
+                const std::function<void(std::string_view)>& take);
   // Appends the phones of one word: from the lexicon, else converted.
   void lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag);
 

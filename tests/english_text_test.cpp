@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <sstream>
 #include <string>
@@ -271,6 +273,49 @@ TEST(EnglishText, HugeLines) {
     SCOPED_TRACE(unit);
     std::string out = normalized(line);
     EXPECT_LE(out.size(), 8 * line.size());  // "$" is "dollars"
+  }
+}
+
+// A long line is handed on in pieces cut just after boundary tokens, and
+// cutting changes nothing: cut after every boundary token it can or never,
+// the text is the same. Lines: the novel, the real sentences of the fixture
+// on one line, and runs of repeated marks, which write a boundary token once.
+TEST(EnglishText, PiecesAreCutAfterBoundaryTokensAndJoinToTheWholeText) {
+  std::string novel = readFile(std::string(SPEAK_SOURCE_DIR) + "/bench/text/moby_dick.txt");
+  std::replace(novel.begin(), novel.end(), '\n', ' ');
+  std::string sentences;
+  std::istringstream rows(readFile(std::string(SPEAK_SOURCE_DIR) + "/tests/fixtures/english_text/sentences.tsv"));
+  for (std::string row; std::getline(rows, row);) {
+    size_t input = row.find('\t') + 1;
+    if (row.empty() || row[0] == '#') continue;
+    sentences += row.substr(input, row.find('\t', input) - input) + " ";
+  }
+  std::string marks;
+  for (int i = 0; i < 300; ++i) marks += ", , ; (x) ... word!! -- \\T  Dr. \"So?\" ";
+  static const std::set<std::string, std::less<>> kKnown = {"nasa", "fbi", "it", "us"};
+  KnownWord known = [](std::string_view word) { return kKnown.count(word) > 0; };
+  const std::string kBoundaryTokens = ",;:().!?";
+  for (const std::string* line : {&novel, &sentences, &marks}) {
+    SCOPED_TRACE(line->substr(0, 40));
+    std::vector<std::string> pieces;
+    normalizeEnglishText(*line, known, [&pieces](std::string_view piece) { pieces.emplace_back(piece); }, 1);
+    std::string whole;
+    normalizeEnglishText(*line, known, [&whole](std::string_view piece) { whole += piece; }, SIZE_MAX);
+    EXPECT_GT(pieces.size(), 100u);
+    std::string joinedPieces;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const std::string& piece = pieces[i];
+      joinedPieces += piece;
+      if (i + 1 == pieces.size()) continue;
+      ASSERT_GE(piece.size(), 1u);
+      EXPECT_NE(kBoundaryTokens.find(piece.back()), std::string::npos) << piece;
+      if (piece.size() >= 2) {
+        EXPECT_EQ(piece[piece.size() - 2], ' ') << piece;
+      }
+      EXPECT_EQ(pieces[i + 1][0], ' ');
+    }
+    EXPECT_TRUE(joinedPieces == whole);
+    EXPECT_TRUE(normalizeEnglishText(*line, known) == whole);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "segments/phone.h"
+#include "segments/utterance.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -144,6 +147,64 @@ TEST(PhoneWriter, NumbersMatchStreamOutputOnRandomValues) {
     negated << -value;
     ASSERT_EQ(written({phone}), "x " + plain.str() + " (" + plain.str() + ", " + negated.str() + ")  \n")
         << std::hexfloat << value;
+  }
+}
+
+// The writer hands on the text composeUtterance makes, whatever the parts
+// the segments come in, in pieces of about a chunk: an utterance shorter
+// than a chunk in one piece, a target of a chunk or more as it is.
+TEST(UtteranceWriter, HandsOnTheComposedTextInPiecesOfAboutAChunk) {
+  PhoneList phones;
+  for (int i = 0; i < 20000; ++i) {
+    Phone phone(i % 3 == 0 ? "a1" : "t");
+    phone.duration = 70 + i % 50 * 0.37;
+    if (i % 2 == 0) phone.pitch = {{20, 120.5}, {100, 98}};
+    phones.push_back(phone);
+  }
+  PhoneList few(phones.begin(), std::next(phones.begin(), 10));
+  const std::string longTarget(100000, 't');
+  const struct {
+    const char* name;
+    const PhoneList& phones;
+    std::string_view target;
+    size_t pieces;  // 0: more than one
+  } kCases[] = {
+      {"short", few, "hello world", 1},
+      {"no segments", PhoneList(), "", 1},
+      {"long segments", phones, "hello world", 0},
+      {"long target", few, longTarget, 0},
+  };
+  constexpr size_t kLongestLine = 64;  // of these segments
+  for (const auto& c : kCases) {
+    for (Framing framing : {Framing::kSpeaker, Framing::kCarrier}) {
+      SCOPED_TRACE(c.name);
+      std::vector<std::string> pieces;
+      UtteranceWriter out([&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+      out.head(c.target, framing);
+      // Parts of uneven sizes, an empty one among them.
+      auto from = c.phones.begin();
+      for (size_t size : {size_t{0}, size_t{1}, size_t{7}, size_t{5000}}) {
+        auto to = std::next(from, std::min<size_t>(size, std::distance(from, c.phones.end())));
+        out.segments(from, to);
+        from = to;
+      }
+      out.segments(from, c.phones.end());
+      out.tail();
+
+      std::string text;
+      for (const std::string& piece : pieces) {
+        text += piece;
+        if (piece != c.target) {
+          EXPECT_LE(piece.size(), UtteranceWriter::kChunkBytes + kLongestLine);
+        }
+      }
+      EXPECT_EQ(text, composeUtterance(c.target, c.phones, framing));
+      if (c.pieces != 0) {
+        EXPECT_EQ(pieces.size(), c.pieces);
+      } else {
+        EXPECT_GT(pieces.size(), 2u);
+      }
+    }
   }
 }
 

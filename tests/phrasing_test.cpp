@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "demo_voice.h"
+#include "languages/english_text.h"
 #include "languages/english_words.h"
 
 namespace {
@@ -165,6 +167,42 @@ TEST(SpeakPhrases, FunctionWordsLoseTheirAccents) {
 }
 
 }  // namespace
+
+// A text handed to a PhraseSpeaker in pieces is spoken as the text in one
+// piece: normalized text cut anywhere (every boundary token has a space
+// after it), and a raw line cut at its spaces. A NUL byte in a piece ends
+// the text.
+TEST(SpeakPhrases, PiecesAreSpokenAsTheWholeText) {
+  using namespace std::string_literals;
+  std::unique_ptr<Speak> voice = phrasedDemoVoice();
+  std::string raw;
+  for (int i = 0; i < 50; ++i) raw += "Is it a test? (Hello) world, \"he said.\" Say -- hello... again! ";
+  const std::string normalized = normalizeEnglishText(raw);
+  auto speakInPieces = [&voice](std::string_view text, auto nextCut) {
+    std::ostringstream out;
+    PhoneSink sink = [&out](PhoneList& part) { out << part; };
+    PhraseSpeaker speaker(*voice, 130, 40, 1.5, sink);
+    for (size_t at = 0; at < text.size();) {
+      size_t cut = std::min(nextCut(text, at), text.size());
+      speaker.add(text.substr(at, cut - at));
+      at = cut;
+    }
+    speaker.finish();
+    return out.str();
+  };
+  auto whole = [&voice](std::string_view text) {
+    std::ostringstream out;
+    speakPhrases(*voice, text, 130, 40, 1.5, [&out](PhoneList& part) { out << part; });
+    return out.str();
+  };
+  size_t step = 0;
+  auto anywhere = [&step](std::string_view, size_t at) { return at + 1 + step++ % 7; };
+  auto atSpaces = [](std::string_view text, size_t at) { return text.find(' ', at + 1); };
+  EXPECT_EQ(speakInPieces(normalized, anywhere), whole(normalized));
+  EXPECT_EQ(speakInPieces(raw, atSpaces), whole(raw));
+  EXPECT_EQ(speakInPieces("hello, world. Say\0 hello, again"s, atSpaces), whole("hello, world. Say"));
+  EXPECT_EQ(speakInPieces("", atSpaces), whole(""));
+}
 
 // Handed to a sink, a line comes phrase by phrase (each with the pause
 // before it) and, joined, is what the list road gives; an unphrased voice

@@ -123,9 +123,15 @@ TEST(SpeakCarrier, SurvivesACommandThatReadsNothing) {
     big += "a 100 (0, 120) (100, 110)\n";
     segments += "a 100 (0, 120) (100, 110)  \n";
   }
+  const std::string sent = "; Target \n_ 100\n\n" + segments + "\n_ 100\n#\n";
   CarrierRun run = runCarrier(big, "", "true");
   EXPECT_EQ(run.result.status, 0);
-  EXPECT_EQ(run.result.err, "; Target \n_ 100\n\n" + segments + "\n_ 100\n#\n");
+  EXPECT_EQ(run.result.err, sent);
+  // The same text, sent a chunk at a time, to a command that reads it all.
+  CarrierRun read = runCarrier(big, "");
+  EXPECT_EQ(read.result.status, 0);
+  EXPECT_EQ(read.received, sent);
+  EXPECT_EQ(read.result.err, sent);
 }
 
 TEST(SpeakCarrier, StopsBeforeAskingOnBadStart) {

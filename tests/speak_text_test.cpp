@@ -3,9 +3,13 @@
 // exact text the synthesizer command received.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "program_runner.h"
+#include "segments/utterance.h"
+#include "speak/speak.h"
+#include "speak/speaker.h"
 
 namespace {
 
@@ -164,18 +168,68 @@ TEST(SpeakText, GoldenUtterances) {
   }
 }
 
+// A line is sent while it is spoken, a chunk at a time: what the command
+// gets of a line far longer than a chunk is what the voice makes of it in
+// one piece, plain and phrased.
+TEST(SpeakText, LongLinesAreSentAsTheVoiceSpeaksThemWhole) {
+  std::string line;
+  for (int i = 0; i < 2000; ++i) line += "Hello world, say it again. Is it a good test? ";
+  for (const char* voice : {"tests/fixtures/demo_american/voice", "tests/fixtures/phrasing_american/voice"}) {
+    SCOPED_TRACE(voice);
+    ScratchDir dir;
+    ProgramResult r = speakText({voice}, "cat >> " + dir.file("received"), line + "\nthe end\n");
+    EXPECT_EQ(r.status, 0);
+    std::unique_ptr<Speak> speak = initSpeak(voice);
+    std::string expected;
+    for (const std::string& text : {line, std::string("the end")}) {
+      PhoneList phones;
+      speak->speak(phones, text, kDefaultBasePitch, kDefaultPitchRange, kDefaultDurationFactor);
+      expected += composeUtterance(text, phones, Framing::kSpeaker);
+    }
+    EXPECT_GT(expected.size(), 10 * UtteranceWriter::kChunkBytes);
+    EXPECT_TRUE(r.err == expected);  // not printed: megabytes
+    EXPECT_TRUE(readFile(dir.file("received")) == expected);
+  }
+}
+
+// A phone the table lacks stops the program in the middle of a line. The
+// line's command was started before the line was spoken: it gets what was
+// sent of the line before the error, which is what standard error shows,
+// and no more (for a short line, nothing).
 TEST(SpeakText, PhoneMissingFromTheTableIsFatal) {
   ScratchDir dir;
   std::string lexicon = dir.write("lexicon", "hello hh ah l ow1\nbad q9 ah\n");
-  std::string voice = dir.write("voice", "American\ntests/fixtures/demo_american/phonemes\n" + lexicon +
-                                             "\ntests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n");
-  ProgramResult r = speakText({voice}, "cat > " + dir.file("received"), "hello\nbad\nhello\n");
-  EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(r.out, "Wait while loading data\nReady:\n");
-  // The first line was spoken; the program stopped at the second.
-  EXPECT_EQ(r.err.find("; Target hello\n"), 0u);
-  EXPECT_EQ(r.err.substr(r.err.size() - 18), "#\nUnknown Phoneme\n");
-  EXPECT_EQ(r.err.find("; Target hello\n", 1), std::string::npos);
+  std::string longLine;
+  for (int i = 0; i < 20000; ++i) longLine += "hello, ";
+  const struct { const char* name; const char* options; std::string failing; bool sentPart; } kCases[] = {
+      {"short line", "", "bad", false},
+      {"phrased long line", "phrasing english\n", longLine + "bad", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string voice = dir.write("voice", "American\ntests/fixtures/demo_american/phonemes\n" + lexicon +
+                                               "\ntests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n" +
+                                               c.options);
+    std::string received = dir.write("received", "");
+    ProgramResult r = speakText({voice}, "cat >> " + received, "hello\n" + c.failing + "\nhello\n");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, "Wait while loading data\nReady:\n");
+    // The first line was spoken; the program stopped in the second.
+    const std::string kMessage = "Unknown Phoneme\n";
+    ASSERT_GT(r.err.size(), kMessage.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - kMessage.size()), kMessage);
+    std::string echoed = r.err.substr(0, r.err.size() - kMessage.size());
+    EXPECT_TRUE(readFile(received) == echoed);
+    size_t second = echoed.find("#\n") + 2;
+    EXPECT_EQ(echoed.find("; Target hello\n"), 0u);
+    EXPECT_EQ(echoed.find("#\n", second), std::string::npos);
+    if (c.sentPart) {
+      EXPECT_EQ(echoed.find("; Target " + c.failing + "\n_ 100\n"), second);
+      EXPECT_GT(echoed.size() - second, UtteranceWriter::kChunkBytes);
+    } else {
+      EXPECT_EQ(echoed.size(), second);
+    }
+  }
 }
 
 }  // namespace
