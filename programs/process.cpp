@@ -26,24 +26,23 @@ void catchBrokenPipes() {
 
 }  // namespace
 
-CommandRun::CommandRun(const std::string& command) {
-  catchBrokenPipes();
-  pipe_ = popen(command.c_str(), "w");
-  if (pipe_ == nullptr) fatal(kExitFailure, "Command failed: %s", command.c_str());
-}
-
 CommandRun::~CommandRun() {
   if (pipe_ != nullptr) pclose(pipe_);
 }
 
 void CommandRun::send(std::string_view text) {
+  if (pipe_ == nullptr) {
+    catchBrokenPipes();
+    pipe_ = popen(command_.c_str(), "w");
+    if (pipe_ == nullptr) fatal(kExitFailure, "Command failed: %s", command_.c_str());
+  }
   std::fwrite(text.data(), 1, text.size(), pipe_);
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 void CommandRun::finish() {
   std::fflush(stderr);
-  pclose(pipe_);
+  if (pipe_ != nullptr) pclose(pipe_);
   pipe_ = nullptr;
 }
 

@@ -6,24 +6,27 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Where the help text tells users to look for the synthesizer and voices.
 inline constexpr const char* kSynthesizerLocation =
     "see the section \"Synthesizers\" in README.md";
 
 // One run of the synthesizer command, fed an utterance as it is made.
-// The constructor starts `command` through the shell (fatal when no pipe
-// can be opened); each `send` writes a piece of text into it and echoes the
-// piece on standard error; `finish` waits for the command. A command that
-// exits without reading does not stop the caller.
+// The command starts through the shell with the first `send` (fatal when
+// no pipe can be opened); each `send` writes a piece of text into it and
+// echoes the piece on standard error; `finish` waits for the command. A
+// command that exits without reading does not stop the caller.
 //
 // A run that is left unfinished (an error while the utterance was being
-// made) sends nothing more: the command's input ends after the pieces sent
-// so far, which are what standard error shows, and the command is waited
-// for, so that its output comes before the error message.
+// made) sends nothing more. When nothing was sent yet, which is so for any
+// line whose utterance fits in one piece, the command never starts, as if
+// the line had not been read. Otherwise the command's input ends after the
+// pieces sent so far, which are what standard error shows, and the command
+// is waited for, so that its output comes before the error message.
 class CommandRun {
  public:
-  explicit CommandRun(const std::string& command);
+  explicit CommandRun(std::string command) : command_(std::move(command)) {}
   ~CommandRun();
   CommandRun(const CommandRun&) = delete;
   CommandRun& operator=(const CommandRun&) = delete;
@@ -32,7 +35,8 @@ class CommandRun {
   void finish();
 
  private:
-  std::FILE* pipe_;
+  std::string command_;
+  std::FILE* pipe_ = nullptr;
 };
 
 // The nine lines that tell how to set the command variable `variable`.

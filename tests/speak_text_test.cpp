@@ -211,7 +211,9 @@ TEST(SpeakText, PhoneMissingFromTheTableIsFatal) {
                                                "\ntests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n" +
                                                c.options);
     std::string received = dir.write("received", "");
-    ProgramResult r = speakText({voice}, "cat >> " + received, "hello\n" + c.failing + "\nhello\n");
+    std::string runs = dir.write("runs", "");
+    ProgramResult r = speakText({voice}, "echo run >> " + runs + "; cat >> " + received,
+                                "hello\n" + c.failing + "\nhello\n");
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.out, "Wait while loading data\nReady:\n");
     // The first line was spoken; the program stopped in the second.
@@ -223,10 +225,14 @@ TEST(SpeakText, PhoneMissingFromTheTableIsFatal) {
     size_t second = echoed.find("#\n") + 2;
     EXPECT_EQ(echoed.find("; Target hello\n"), 0u);
     EXPECT_EQ(echoed.find("#\n", second), std::string::npos);
+    // A line whose utterance fits in one piece never starts its command;
+    // a longer one has sent its first pieces when the error comes.
     if (c.sentPart) {
+      EXPECT_EQ(readFile(runs), "run\nrun\n");
       EXPECT_EQ(echoed.find("; Target " + c.failing + "\n_ 100\n"), second);
       EXPECT_GT(echoed.size() - second, UtteranceWriter::kChunkBytes);
     } else {
+      EXPECT_EQ(readFile(runs), "run\n");
       EXPECT_EQ(echoed.size(), second);
     }
   }
