@@ -94,7 +94,10 @@ void BM_CarrierSegments(benchmark::State& state) {
     if (!loadPhoneFile(path, carrier.phones, carrier.markers)) state.SkipWithError("carrier");
     CarrierFill sentence(carrier);
     while (sentence.markers() > 0) voice->insertWord(sentence, "bed");
-    benchmark::DoNotOptimize(sentence.utterance("bed", Framing::kCarrier));
+    size_t written = 0;
+    UtteranceWriter out([&written](std::string_view text) { written += text.size(); });
+    sentence.writeUtterance(out, "bed", Framing::kCarrier);
+    benchmark::DoNotOptimize(written);
   }
   std::remove(path.c_str());
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -103,10 +106,11 @@ void BM_CarrierSegments(benchmark::State& state) {
 BENCHMARK(BM_CarrierSegments)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // What speak_carrier does in one cycle: fill each of the loaded carrier's
-// `gaps` gaps among `segments` segments, and compose the text. Four times
-// the segments with four times the gaps should cost four times as much: the
-// gaps are known from loading, and the text is written in one walk over the
-// carrier, which is not copied.
+// `gaps` gaps among `segments` segments, and write the text out a chunk at a
+// time, as the program hands it to its command. Four times the segments
+// with four times the gaps should cost four times as much: the gaps are
+// known from loading, and the text is written in one walk over the carrier,
+// which is not copied.
 void BM_CarrierGaps(benchmark::State& state) {
   auto voice = bench::americanVoice();
   const int64_t segments = state.range(0), gaps = state.range(1);
@@ -121,7 +125,10 @@ void BM_CarrierGaps(benchmark::State& state) {
   for (auto _ : state) {
     sentence.restart();
     while (sentence.markers() > 0) voice->insertWord(sentence, "bed");
-    benchmark::DoNotOptimize(sentence.utterance("bed", Framing::kCarrier));
+    size_t written = 0;
+    UtteranceWriter out([&written](std::string_view text) { written += text.size(); });
+    sentence.writeUtterance(out, "bed", Framing::kCarrier);
+    benchmark::DoNotOptimize(written);
   }
   state.SetItemsProcessed(state.iterations() * segments);
   state.SetLabel("items = segments");
