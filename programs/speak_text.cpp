@@ -32,9 +32,10 @@ int run(int argc, char** argv) {
   std::printf("Ready:\n");
   std::fflush(stdout);
 
-  // The line's command starts before the line is spoken and takes its
-  // utterance a chunk at a time as the phrases are made, so a line of any
-  // length is held as its text and one phrase, never its whole utterance.
+  // The line's utterance goes to its command a chunk at a time as the
+  // phrases are made (the command starts with the first chunk), so a line
+  // of any length is held as its text and one phrase, never its whole
+  // utterance.
   std::string line;
   while (readText(std::cin, line)) {
     CommandRun run(command);

@@ -130,21 +130,13 @@ void appendPhone(std::string& text, const Phone& phone) {
 
 }  // namespace
 
-void appendPhoneText(std::string& text, const PhoneList& list) {
-  appendPhoneText(text, list.begin(), list.end());
-}
-
 void appendPhoneText(std::string& text, const Phone& phone) {
   appendPhone(text, phone);
   text += '\n';
 }
 
-void appendPhoneText(std::string& text, PhoneList::const_iterator first,
-                     PhoneList::const_iterator last) {
-  for (; first != last; ++first) {
-    appendPhone(text, *first);
-    text += '\n';
-  }
+void appendPhoneText(std::string& text, const PhoneList& list) {
+  for (const Phone& phone : list) appendPhoneText(text, phone);
 }
 
 std::ostream& operator<<(std::ostream& out, const PitchPoint& point) {

@@ -47,9 +47,6 @@ void appendPhones(PhoneList& list, std::string_view text);
 void appendPhoneText(std::string& text, const PhoneList& list);
 // The same for one segment, its line end included.
 void appendPhoneText(std::string& text, const Phone& phone);
-// The same for the segments in [first, last).
-void appendPhoneText(std::string& text, PhoneList::const_iterator first,
-                     PhoneList::const_iterator last);
 
 std::ostream& operator<<(std::ostream& out, const PitchPoint& point);
 std::ostream& operator<<(std::ostream& out, const Phone& phone);
