@@ -65,7 +65,7 @@ constexpr Entry kIrregular[] = {
     {"september", "s E p t E1 m b @ r"}, {"april", "a: p r I1 l"}, {"maart", "m a:1 r t"},
     {"nederlands", "n e:1 d @ r l A n t s"}, {"frankrijk", "f r A1 N k r Ei k"},
     {"oostenrijk", "o:1 s t @ n r Ei k"}, {"koninkrijk", "k o:1 n I N k r Ei k"},
-    {"mevrouw", "m @ v r Au1"}, {"meneer", "m @ n e:1 r"}, {"familie", "f a: m i1 l i"},
+    {"kinderen", "k I1 n d @ r @ n"}, {"mevrouw", "m @ v r Au1"}, {"meneer", "m @ n e:1 r"}, {"familie", "f a: m i1 l i"},
 };
 
 using Table = std::map<std::string, std::string>;
@@ -195,6 +195,13 @@ size_t prefixLength(std::string_view s, const std::function<bool(std::string_vie
     bool vowelStart = isVowel(rest[0]);
     if (vowelStart && diaeresis && diaeresis(p.size())) return p.size();
     if (!hasFullVowel(rest)) continue;
+    // Nor in an inflected form of such a word (beteren, bezems).
+    bool rootInflected = false;
+    for (std::string_view ending : {"en", "e", "s", "t", "d", "de", "te"})
+      if (endsWith(s, ending) && s.size() - ending.size() > p.size() &&
+          !hasFullVowel(s.substr(p.size(), s.size() - ending.size() - p.size())))
+        rootInflected = true;
+    if (rootInflected) continue;
     bool isKnown = known && known(rest);
     if (p == "her" || p == "er") {
       if (!isKnown || rest.size() < 4 || (!vowelStart && !validOnset(rest))) continue;
@@ -511,7 +518,7 @@ constexpr StressEnding kStressEndings[] = {
     {"uur", 0}, {"ure", 0}, {"uren", 0}, {"iek", 0}, {"ieke", 0}, {"ieken", 0},
     {"ief", 0}, {"ieve", 0}, {"ieven", 0}, {"iet", 0}, {"ieten", 0},
     {"aat", 0}, {"aten", 0}, {"eer", 0}, {"eert", 0}, {"eerd", 0}, {"eerde", 0},
-    {"eerden", 0}, {"oen", 0}, {"oenen", 0}, {"oor", 0}, {"ool", 0}, {"oon", 0},
+    {"eerden", 0}, {"eerbaar", 0}, {"eerbare", 0}, {"eerder", 0}, {"eerders", 0}, {"oen", 0}, {"oenen", 0}, {"oor", 0}, {"ool", 0}, {"oon", 0},
     {"onen", 0}, {"oom", 0}, {"omen", 0}, {"eem", 0}, {"emen", 0}, {"ein", 0},
     {"einen", 0}, {"ijn", 0}, {"ijnen", 0}, {"ijs", 0}, {"ee", 0}, {"eeen", 0},
     {"eau", 0}, {"eaus", 0}, {"et", 0}, {"etten", 0}, {"age", 0}, {"ages", 0}, {"ine", 0}, {"ade", 0},
@@ -547,12 +554,17 @@ size_t stressLetter(const std::vector<Letter>& l, std::string_view s, size_t fro
     size_t v = lastVowelGroupBefore(s, i, from);
     return v == std::string::npos ? i : v;
   }
-  // Verbs in -eren whose stem has -eert (studeren, studeert), and their
-  // nouns in -ering.
+  // Verbs in -eren whose stem has -eert (studeren, studeert) or two
+  // syllables (absorberen), and their nouns in -ering; not the verbs and
+  // plurals of words in -er (luisteren, herinneren, kinderen).
   for (std::string_view end : {"eren", "ering", "eringen"}) {
-    if (!endsWith(stem, end) || !vowelBefore(s.size() - end.size()) || !known) continue;
+    if (!endsWith(stem, end) || !vowelBefore(s.size() - end.size())) continue;
     size_t i = s.size() - end.size();
-    if (known(std::string(s.substr(0, i)) + "eert")) return i;
+    if (known && known(std::string(s.substr(0, i)) + "er")) continue;
+    size_t groups = 0;
+    for (size_t k = from; k < i; ++k)
+      if (isVowel(s[k]) && (k == from || !isVowel(s[k - 1]))) ++groups;
+    if (groups >= 2 || (known && known(std::string(s.substr(0, i)) + "eert"))) return i;
   }
   // Adjectives in -isch: the vowel before it (topografisch).
   for (std::string_view end : {"isch", "ische", "ischen", "ischer"}) {
@@ -838,6 +850,8 @@ std::optional<std::string> DutchTranscriber::transcribe(std::string_view word) c
   if (!letters || word.empty()) return std::nullopt;
   auto entry = functionWords().find(std::string(word));
   if (entry != functionWords().end()) return entry->second;
+  entry = irregularWords().find(std::string(word));
+  if (entry != irregularWords().end()) return entry->second;
   if (!hasVowel(plainOf(*letters))) return std::nullopt;
   std::vector<std::string> all;
   bool first = true;
