@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 #include "tools/dutch/transcriber.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "base/fatal.h"
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 #include "tools/dutch/transcriber.h"
 
 namespace {
