@@ -54,7 +54,9 @@ inline int expectLexiconPhonesInTable(const Speak& voice, const std::string& pat
       }
       EXPECT_TRUE(voice.phonemeTable->contains(phone)) << line;
     }
-    if (oneStressEach) EXPECT_EQ(stresses, 1) << line;
+    if (oneStressEach) {
+      EXPECT_EQ(stresses, 1) << line;
+    }
     if (::testing::Test::HasFailure()) break;
   }
   return entries;
