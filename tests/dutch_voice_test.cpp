@@ -7,8 +7,14 @@
 
 namespace {
 
+// The voice, loaded once for the tests below (its model is large).
+Speak& dutchVoice() {
+  static std::unique_ptr<Speak> voice = bundledVoice("dutch");
+  return *voice;
+}
+
 TEST(DutchVoice, SpeaksTypedUtf8Text) {
-  std::unique_ptr<Speak> speak = bundledVoice("dutch");
+  Speak* speak = &dutchVoice();
   ASSERT_NE(speak->options().input, nullptr);
   const std::string sentence =
       "m o:1 j @ f i1 t s @ n r Ei1 d @ n s n E1 l k a: f e:1 s";
@@ -20,13 +26,13 @@ TEST(DutchVoice, SpeaksTypedUtf8Text) {
 
 // One stress mark in every entry, function words and compounds too.
 TEST(DutchVoice, LexiconPhonesAreAllInThePhonemeTable) {
-  EXPECT_GT(expectLexiconPhonesInTable(*bundledVoice("dutch"),
+  EXPECT_GT(expectLexiconPhonesInTable(dutchVoice(),
                                        SPEAK_SOURCE_DIR "/voices/dutch/lexicon", true),
             100000);
 }
 
 TEST(DutchVoice, ModelLabelsAreAllInThePhonemeTable) {
-  EXPECT_GT(expectModelLabelsInTable(*bundledVoice("dutch")), 100000);
+  EXPECT_GT(expectModelLabelsInTable(dutchVoice()), 100000);
 }
 
 }  // namespace
