@@ -4,33 +4,12 @@
 #include "languages/intonation.h"
 
 namespace dutch {
-namespace {
 
-// Silence after a phrase, in ms, by its boundary: the steps of the English
-// rules. Pauses belong to the style of reading aloud more than to the
-// language: a Dutch newsreader pauses about as long at a comma and between
-// sentences as an English one, and equal steps keep a Dutch line no slower
-// than an English line of as many words.
-struct PauseRow {
-  Boundary end;
-  double ms;
-};
-constexpr PauseRow kPauses[] = {
-    {Boundary::none, 0},  // ends the text: the utterance's own silence follows
-    {Boundary::comma, 200},
-    {Boundary::colon, 250},
-    {Boundary::stop, 400},
-    {Boundary::question, 400},
-};
-
-}  // namespace
-
-double pauseAfter(Boundary end) {
-  for (const PauseRow& row : kPauses) {
-    if (row.end == end) return row.ms;
-  }
-  return 0;
-}
+// The steps of the English rules. Pauses belong to the style of reading
+// aloud more than to the language: a Dutch newsreader pauses about as long
+// at a comma and between sentences as an English one, and equal steps keep
+// a Dutch line no slower than an English line of as many words.
+double pauseAfter(Boundary end) { return ::pauseAfter(end); }
 
 char tuneMark(Boundary end, std::string_view sentenceOpener, std::string_view phraseOpener) {
   switch (end) {

@@ -218,6 +218,30 @@ const Unit* unitAt(std::string_view text) {
   return best;
 }
 
+// A Roman numeral's value, or 0 when `text` is not one written the usual
+// way (each value from the largest down, at most three of a kind).
+int romanValue(std::string_view text) {
+  static constexpr struct {
+    std::string_view numeral;
+    int value;
+  } kRoman[] = {{"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100},
+                {"XC", 90},  {"L", 50},   {"XL", 40}, {"X", 10},   {"IX", 9},
+                {"V", 5},    {"IV", 4},   {"I", 1}};
+  if (text.empty() || text.size() > 15) return 0;
+  int value = 0;
+  std::string again;
+  for (std::string_view rest = text; const auto& [numeral, amount] : kRoman) {
+    while (rest.starts_with(numeral)) {
+      value += amount;
+      rest.remove_prefix(numeral.size());
+    }
+  }
+  for (int left = value; const auto& [numeral, amount] : kRoman) {
+    for (; left >= amount; left -= amount) again += numeral;
+  }
+  return again == text && value < 4000 ? value : 0;
+}
+
 const Abbreviation* abbreviationOf(std::string_view key) {
   for (const Abbreviation& abbreviation : kAbbreviations) {
     if (abbreviation.text == key) return &abbreviation;
@@ -367,8 +391,44 @@ class Reader {
     return true;
   }
 
+  // A Roman numeral after a word that numbers things is a number, after a
+  // name of one capital and small letters "de" and an ordinal. After a
+  // name only numerals of I, V and X count, so "CD" and "MIX" stay words.
+  bool readRomanNumeral(std::string_view word) {
+    Chunk* before = k_ > 0 ? chunks_.at(k_ - 1) : nullptr;
+    int value = romanValue(word);
+    if (value == 0 || !before || !before->trail.empty() || !current().lead.empty() ||
+        before->core.empty())
+      return false;
+    std::string cue = lowered(before->core);
+    if (std::find(std::begin(kRomanNumberCues), std::end(kRomanNumberCues), cue) !=
+        std::end(kRomanNumberCues)) {
+      say(cardinalWords(std::to_string(value), known_));
+      return true;
+    }
+    std::string_view name = before->core;
+    bool afterName = isUpper(name[0]) && name.size() > 1 &&
+                     std::all_of(name.begin() + 1, name.end(), isLower);
+    if (!afterName || word.find_first_not_of("IVX") != std::string_view::npos) return false;
+    say("de");
+    say(ordinalWords(std::to_string(value), known_));
+    return true;
+  }
+
+  // "x" between two numbers ("7 x 8") is "keer".
+  bool readTimesSign(std::string_view word) {
+    Chunk* before = k_ > 0 ? chunks_.at(k_ - 1) : nullptr;
+    std::string_view after = joinedNext();
+    bool numbers = before && before->trail.empty() && !before->core.empty() &&
+                   isDigit(before->core.back()) && !after.empty() && isDigit(after[0]);
+    if (word != "x" || !numbers) return false;
+    say("keer");
+    return true;
+  }
+
   // Letters with apostrophes and hyphens; a hyphen parts words.
   void readWord(std::string_view word) {
+    if (readRomanNumeral(word) || readTimesSign(word)) return;
     for (size_t start = 0; start < word.size();) {
       size_t end = std::min(word.find('-', start), word.size());
       if (end > start) readLetters(word.substr(start, end - start));

@@ -37,6 +37,7 @@ inline constexpr Abbreviation kAbbreviations[] = {
     {"a.s", "aanstaande"},
     {"a.u.b", "alstublieft"},
     {"apr", "april"},
+    {"art", "artikel", true},
     {"aug", "augustus"},
     {"bijv", "bijvoorbeeld"},
     {"blz", "bladzijde", true},
@@ -204,6 +205,14 @@ inline constexpr std::string_view kLetterNames[] = {
 // letters.
 inline constexpr std::string_view kSpelledCapitals[] = {
     "aow", "cda", "eu", "ggd", "ov", "uwv", "vwo",
+};
+
+// Words after which a Roman numeral is a number ("hoofdstuk IV" is
+// "hoofdstuk vier"); after a name it is "de" and an ordinal ("Willem III"
+// is "willem de derde").
+inline constexpr std::string_view kRomanNumberCues[] = {
+    "artikel", "bijlage", "boek", "deel", "fase", "groep", "hoofdstuk", "klasse", "niveau",
+    "paragraaf",
 };
 
 inline constexpr std::string_view kMonths[] = {
