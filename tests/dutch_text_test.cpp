@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "languages/dutch/numbers.h"
-#include "languages/dutch/phrasing.h"
+#include "languages/dutch/pack.h"
 #include "languages/dutch/text.h"
 #include "languages/dutch/words.h"
 #include "languages/intonation.h"
+#include "program_runner.h"
 
 namespace {
 
@@ -293,11 +294,9 @@ TEST(DutchPhrasing, FunctionAndQuestionWords) {
     EXPECT_TRUE(dutch::isQuestionWord(word)) << word;
   }
   EXPECT_FALSE(dutch::isQuestionWord("kom"));
-  EXPECT_TRUE(dutch::isLeadingConjunction("en"));
-  EXPECT_FALSE(dutch::isLeadingConjunction("wie"));
 }
 
-TEST(DutchPhrasing, TunesAndPauses) {
+TEST(DutchPhrasing, TunesPausesAndOpeners) {
   const struct {
     Boundary end;
     const char* sentenceOpener;
@@ -314,14 +313,49 @@ TEST(DutchPhrasing, TunesAndPauses) {
       {Boundary::stop, "kom", "kom", 0},
       {Boundary::none, "wie", "wie", 0},
   };
+  const PhrasingRules& rules = dutchPhrasing();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.phraseOpener);
-    EXPECT_EQ(dutch::tuneMark(c.end, c.sentenceOpener, c.phraseOpener), c.mark);
+    EXPECT_EQ(rules.tuneMark(c.end, c.sentenceOpener, c.phraseOpener), c.mark);
   }
-  EXPECT_EQ(dutch::pauseAfter(Boundary::none), 0);
-  EXPECT_LT(dutch::pauseAfter(Boundary::comma), dutch::pauseAfter(Boundary::colon));
-  EXPECT_LT(dutch::pauseAfter(Boundary::colon), dutch::pauseAfter(Boundary::stop));
-  EXPECT_EQ(dutch::pauseAfter(Boundary::stop), dutch::pauseAfter(Boundary::question));
+  EXPECT_EQ(rules.pauseAfter(Boundary::none), 0);
+  EXPECT_LT(rules.pauseAfter(Boundary::comma), rules.pauseAfter(Boundary::colon));
+  EXPECT_LT(rules.pauseAfter(Boundary::colon), rules.pauseAfter(Boundary::stop));
+  EXPECT_EQ(rules.pauseAfter(Boundary::stop), rules.pauseAfter(Boundary::question));
+  EXPECT_TRUE(rules.isFunctionWord("het"));
+  EXPECT_TRUE(rules.isLeadingWord("en"));
+  EXPECT_FALSE(rules.isLeadingWord("wie"));
+}
+
+// Through speak_text: a voice with the Dutch option lines speaks a line as
+// its words typed out, phrase for phrase; the UTF-8 euro sign and the
+// ligature ĳ reach the reader through the input decoder.
+TEST(DutchTextVoice, SpeaksTextAsItsWordsTypedOut) {
+  const Reading kCases[] = {
+      // The fixture's lexicon lacks "tweeduizend": it is said in its parts.
+      {"Dat kost € 12,50, zei mevr. Jansen op 14-07-2024.",
+       "dat kost twaalf euro vijftig , zei mevrouw jansen op veertien juli twee duizend "
+       "vierentwintig ."},
+      {"Kom je om 14.30 uur naar het ĳsje?", "kom je om veertien uur dertig naar het ijsje ?"},
+  };
+  ScratchDir dir;
+  std::string voice = dir.write(
+      "voice",
+      "Dutch\ntests/fixtures/demo_american/phonemes\ntests/fixtures/demo_american/lexicon\n"
+      "tests/fixtures/demo_american/letter2phone\nSPEAK_DUTCH\ninput utf-8\ntext dutch\n"
+      "phrasing dutch\n");
+  for (const Reading& c : kCases) {
+    SCOPED_TRACE(c.line);
+    ProgramResult r = runProgram(SPEAK_TEXT_BINARY, {voice}, {{"SPEAK_DUTCH", "cat > /dev/null"}},
+                                 std::string(c.line) + "\n" + c.words + "\n");
+    EXPECT_EQ(r.status, 0);
+    size_t second = r.err.find("; Target " + std::string(c.words));
+    ASSERT_NE(second, std::string::npos);
+    std::string first = r.err.substr(0, second);
+    EXPECT_EQ(first.substr(first.find('\n')), r.err.substr(r.err.find('\n', second)));
+    bool comma = std::string_view(c.words).find(" , ") != std::string_view::npos;
+    EXPECT_EQ(first.find("\n_ 200") != std::string::npos, comma);  // the pause at a comma
+  }
 }
 
 }  // namespace

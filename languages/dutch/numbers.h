@@ -15,15 +15,13 @@
 // "\xE9\xE9n" (één).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace dutch {
+#include "speak/pack.h"
 
-// Says whether the lexicon has a word (in lower case).
-using KnownWord = std::function<bool(std::string_view word)>;
+namespace dutch {
 
 // The longest number this reads as a cardinal: fifteen digits.
 inline constexpr size_t kMaxCardinalDigits = 15;

@@ -19,6 +19,7 @@
 #include <array>
 #include <vector>
 
+#include "languages/dutch/numbers.h"
 #include "languages/dutch/text_tables.h"
 
 namespace dutch {

@@ -16,16 +16,12 @@
 // `!` `?` at the end of a sentence.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "languages/dutch/numbers.h"
+#include "speak/pack.h"
 
 namespace dutch {
-
-// Takes the text a piece at a time.
-using TextPiece = std::function<void(std::string_view piece)>;
 
 // Hands the words of `line` (up to its first NUL byte) to `take` in pieces,
 // in order, as the line is read. A piece is cut once at least `pieceBytes`
