@@ -22,6 +22,7 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "languages/dutch/text.h"
 #include "languages/english/text.h"
 #include "languages/languages.h"
 #include "languages/english/numbers.h"
@@ -400,6 +401,32 @@ void fuzzEnglishText(std::string_view input) {
   }
 }
 
+// The Dutch text reader, with a lexicon that knows every word of an even
+// number of letters, handing its text on in small pieces.
+void fuzzDutchText(std::string_view input) {
+  KnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
+  std::string text;
+  dutch::readText(input, known, [&text](std::string_view piece) { text += piece; }, 16);
+  check(text == dutch::readText(input, known), "the pieces make the whole text");
+  check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
+  check(text.find("  ") == std::string::npos, "tokens one space apart");
+  std::string_view line = input.substr(0, input.find('\0'));
+  if (line.find('\\') == std::string_view::npos) {
+    check(text.size() <= 16 * line.size(), "output grows at most sixteenfold");
+  }
+  std::istringstream tokens(text);
+  for (std::string token; tokens >> token;) {
+    // Lower-case Latin-1 letters and the apostrophe.
+    bool word = std::all_of(token.begin(), token.end(), [](char c) {
+      unsigned char b = static_cast<unsigned char>(c);
+      return (b >= 'a' && b <= 'z') || c == '\'' || (b >= 0xDF && b != 0xF7);
+    });
+    bool boundary =
+        token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
+    check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
+  }
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
@@ -592,6 +619,7 @@ const Harness kHarnesses[] = {
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"utf8_input", fuzzUtf8Input},
     {"english_text", fuzzEnglishText},
+    {"dutch_text", fuzzDutchText},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "languages/dutch/pack.h"
 #include "languages/english/pack.h"
 #include "languages/latin1_input.h"
 
@@ -20,6 +21,8 @@ constexpr OptionRow kRegistry[] = {
        o.numbers = englishNumberWords;
      }},
     {"phrasing", "english", "", [](VoiceOptions& o) { o.phrasing = &englishPhrasing(); }},
+    {"text", "dutch", "", [](VoiceOptions& o) { o.text = &dutchTextReader(); }},
+    {"phrasing", "dutch", "", [](VoiceOptions& o) { o.phrasing = &dutchPhrasing(); }},
 };
 
 // The blank-separated words of `line`.
