@@ -378,14 +378,11 @@ void fuzzPhrases(std::string_view input) {
   check(at == text.size(), "the last phrase ends the text");
 }
 
-// The English text normalizer on the input as one line. Its output is words
-// of lower-case letters and apostrophes, word tags and the boundary tokens,
-// one space apart, and (without tags, which repeat before each word) at most
-// a few times as long as the input.
-void fuzzEnglishText(std::string_view input) {
-  // A lexicon that knows every word of an even number of letters.
-  KnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
-  std::string text = normalizeEnglishText(input, known);
+// Checks what a text reader made of `input`: words (of the bytes
+// `wordByte` allows), word tags and the boundary tokens, one space apart,
+// and (without tags, which may repeat before each word) at most sixteen
+// times as long as the input's line.
+void checkReadText(std::string_view input, const std::string& text, bool (*wordByte)(char)) {
   check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
   check(text.find("  ") == std::string::npos, "tokens one space apart");
   std::string_view line = input.substr(0, input.find('\0'));
@@ -394,37 +391,33 @@ void fuzzEnglishText(std::string_view input) {
   }
   std::istringstream tokens(text);
   for (std::string token; tokens >> token;) {
-    bool word = token.find_first_not_of("abcdefghijklmnopqrstuvwxyz'") == std::string::npos;
+    bool word = std::all_of(token.begin(), token.end(), wordByte);
     bool boundary =
         token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
     check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
   }
 }
 
-// The Dutch text reader, with a lexicon that knows every word of an even
-// number of letters, handing its text on in small pieces.
+// A lexicon that knows every word of an even number of letters.
+bool knownIfEven(std::string_view word) { return word.size() % 2 == 0; }
+
+// The English text normalizer on the input as one line: words of lower-case
+// ASCII letters and apostrophes.
+void fuzzEnglishText(std::string_view input) {
+  checkReadText(input, normalizeEnglishText(input, knownIfEven),
+                [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
+}
+
+// The Dutch text reader on the input as one line, handing its text on in
+// small pieces: words of lower-case Latin-1 letters and apostrophes.
 void fuzzDutchText(std::string_view input) {
-  KnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
   std::string text;
-  dutch::readText(input, known, [&text](std::string_view piece) { text += piece; }, 16);
-  check(text == dutch::readText(input, known), "the pieces make the whole text");
-  check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
-  check(text.find("  ") == std::string::npos, "tokens one space apart");
-  std::string_view line = input.substr(0, input.find('\0'));
-  if (line.find('\\') == std::string_view::npos) {
-    check(text.size() <= 16 * line.size(), "output grows at most sixteenfold");
-  }
-  std::istringstream tokens(text);
-  for (std::string token; tokens >> token;) {
-    // Lower-case Latin-1 letters and the apostrophe.
-    bool word = std::all_of(token.begin(), token.end(), [](char c) {
-      unsigned char b = static_cast<unsigned char>(c);
-      return (b >= 'a' && b <= 'z') || c == '\'' || (b >= 0xDF && b != 0xF7);
-    });
-    bool boundary =
-        token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
-    check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
-  }
+  dutch::readText(input, knownIfEven, [&text](std::string_view piece) { text += piece; }, 16);
+  check(text == dutch::readText(input, knownIfEven), "the pieces make the whole text");
+  checkReadText(input, text, [](char c) {
+    unsigned char b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || c == '\'' || (b >= 0xDF && b != 0xF7);
+  });
 }
 
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
