@@ -119,6 +119,7 @@ PhoneList labelPhones(std::string_view label);
 
 // Reads a model file and builds the converter its first line after the
 // comments and suffix rules selects: "graphone N" a graphone model
-// (graphone.h), otherwise the attribute line of a tree. Errors are fatal
+// (graphone.h), "rewrite" a rewrite model (rewrite.h), otherwise the
+// attribute line of a tree. Errors are fatal
 // (code -1).
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in);

@@ -10,6 +10,7 @@
 #include "base/scan.h"
 #include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
+#include "letter2phone/rewrite.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ std::optional<std::string_view> suffixRuleText(std::string_view line) {
 std::unique_ptr<Letter2Phone> readModel(std::istream& in, const std::string& line, long lineNumber) {
   if (isGraphoneKindLine(line))
     return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
+  if (isRewriteKindLine(line))
+    return std::make_unique<Letter2PhoneRewrite>(readRewriteModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
   if (counts.fromLeft > 0 && counts.fromRight > 0) {
     fatal(kExitFailure, "Can't apply LEFT and RIGHT feedback at the same time\n");
