@@ -375,7 +375,12 @@ void fuzzArabicScript(std::string_view input) {
   }
   check(arabic::utf8ToArabicBytes(arabic::arabicBytesToUtf8(bytes)) == bytes,
         "the bytes spelled in UTF-8 decode to themselves");
-  auto digits = [](std::string_view run) { return std::vector<std::string>{std::string(run)}; };
+  const arabic::NumberWords digits = {
+      [](std::string_view run) { return std::vector<std::string>{std::string(run)}; },
+      [](std::string_view whole, std::string_view fraction) {
+        return std::vector<std::string>{std::string(whole), std::string(fraction)};
+      },
+      "percent", "minus"};
   std::string whole = arabic::readArabicText(bytes, {}, digits);
   std::string joined;
   arabic::readArabicText(bytes, {}, digits, [&](std::string_view piece) { joined += piece; });

@@ -119,13 +119,22 @@ std::unique_ptr<Letter2Phone> arabicRules() {
   return readLetter2Phone(in);
 }
 
-// Numbers are read by the number reader the voice is given; here, digits
+// Numbers are read by the number words the voice is given; here, digits
 // one word each.
 std::vector<std::string> digitWords(std::string_view digits) {
   std::vector<std::string> words;
   for (char c : digits) words.push_back(std::string("n") + c);
   return words;
 }
+const arabic::NumberWords kDigitWords = {
+    digitWords,
+    [](std::string_view whole, std::string_view fraction) {
+      std::vector<std::string> words = digitWords(whole);
+      words.push_back("point");
+      for (std::string& word : digitWords(fraction)) words.push_back(std::move(word));
+      return words;
+    },
+    "percent", "minus"};
 
 // Every word of the table read right: inside a phrase by the rules alone,
 // alone as a phrase through the text reader first.
@@ -139,7 +148,7 @@ TEST(ArabicRules, VowelledWordsReadFromKnowledge) {
     size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
     std::string where = line.substr(0, tab1);
     std::string word = arabic::utf8ToArabicBytes(line.substr(tab1 + 1, tab2 - tab1 - 1));
-    if (where == "phrase") word = arabic::readArabicText(word, {}, digitWords);
+    if (where == "phrase") word = arabic::readArabicText(word, {}, kDigitWords);
     EXPECT_EQ(converted(*rules, word), line.substr(tab2 + 1)) << where << " " << line.substr(tab1 + 1, tab2 - tab1 - 1);
     ++count;
   }
@@ -163,14 +172,15 @@ TEST(ArabicText, PhraseEdgesNumbersAndKnownWords) {
       // Prefixes before a known word: one, two, li- before the article.
       {"والكتاب وبالكتاب للكتاب وفي ككتاب", "وَ الكتاب وَ بِ الكتاب لِ الكتاب وَ في ككتاب"},
       {"عِنْدِي 25 كِتَابًا", "عِنْدِي n2 n5 كِتَابَا"},
-      {"3.5% 1,000,000 12,34", "n3 فَاصِلَة n5 فِي الْمِئَةِ n1 n0 n0 n0 n0 n0 n0 n1 n2 , n3 n4"},
+      {"3.5% 1,000,000 12,34", "n3 point n5 percent n1 n0 n0 n0 n0 n0 n0 n1 n2 , n3 n4"},
+      {"-5 و-3 5-3", "minus n5 و n3 n5 n3"},
       {"  ..  ", ". ."},
       {"ّّّّ", "ّّّّ"},
       {"", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
-    std::string text = arabic::readArabicText(arabic::utf8ToArabicBytes(c.line), known, digitWords);
+    std::string text = arabic::readArabicText(arabic::utf8ToArabicBytes(c.line), known, kDigitWords);
     EXPECT_EQ(arabic::arabicBytesToUtf8(text),
               arabic::arabicBytesToUtf8(arabic::utf8ToArabicBytes(c.text)));
   }
@@ -180,7 +190,7 @@ TEST(ArabicText, PhraseEdgesNumbersAndKnownWords) {
 // so that they join into the whole text.
 TEST(ArabicText, PiecesEndAfterBoundaries) {
   std::vector<std::string> pieces;
-  arabic::readArabicText(arabic::utf8ToArabicBytes("نَعَمْ، لَا. هُنَا"), {}, digitWords,
+  arabic::readArabicText(arabic::utf8ToArabicBytes("نَعَمْ، لَا. هُنَا"), {}, kDigitWords,
                          [&](std::string_view piece) { pieces.emplace_back(piece); });
   ASSERT_EQ(pieces.size(), 3u);
   EXPECT_EQ(arabic::arabicBytesToUtf8(pieces[0]), "نَعَمْ ,");

@@ -12,10 +12,6 @@
 namespace arabic {
 namespace {
 
-// fasila (a decimal point) and fi l-mi'a (per cent), vowelled.
-constexpr std::string_view kDecimalPoint = "\xE1\xEE\xC7\xD5\xF0\xE4\xEE\xC9";
-constexpr std::string_view kPercent[] = {"\xE1\xF0\xEA", "\xC7\xE4\xF2\xE5\xF0\xC6\xEE\xC9\xF0"};
-
 bool isBoundary(char c) {
   return c == ',' || c == ';' || c == ':' || c == '(' || c == ')' || c == '.' || c == '!' ||
          c == '?';
@@ -158,19 +154,17 @@ size_t readNumber(std::string_view text, const NumberWords& numbers, PhraseGathe
     whole += text.substr(at + 1, 3);
     at += 4;
   }
-  auto say = [&](std::string_view digits) {
-    if (!numbers) return;
-    for (const std::string& word : numbers(digits)) phrase.word(word);
-  };
-  say(whole);
+  std::vector<std::string> words;
   if (at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1])) {
     size_t count = digitsAt(at + 1);
-    phrase.word(kDecimalPoint);
-    say(text.substr(at + 1, count));
+    if (numbers.decimal) words = numbers.decimal(whole, text.substr(at + 1, count));
     at += 1 + count;
+  } else if (numbers.cardinal) {
+    words = numbers.cardinal(whole);
   }
+  for (const std::string& word : words) phrase.word(word);
   if (at < text.size() && text[at] == '%') {
-    for (std::string_view word : kPercent) phrase.word(word);
+    if (!numbers.percent.empty()) phrase.word(numbers.percent);
     ++at;
   }
   return at;
@@ -223,6 +217,9 @@ void readArabicText(std::string_view line, const KnownWord& known, const NumberW
   size_t at = 0;
   while (at < line.size() && line[at] != '\0') {
     char c = line[at];
+    bool minus = c == '-' && at + 1 < line.size() && isDigit(line[at + 1]) &&
+                 (at == 0 || !(isDigit(line[at - 1]) || isWordByte(line[at - 1])));
+    if (minus && !numbers.minus.empty()) phrase.word(numbers.minus);
     if (isDigit(c)) {
       at += readNumber(line.substr(at), numbers, phrase);
     } else if (isWordByte(c)) {

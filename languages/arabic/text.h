@@ -29,8 +29,15 @@ namespace arabic {
 
 // Says whether the voice's lexicon has a word.
 using KnownWord = std::function<bool(std::string_view word)>;
-// The vowelled words (voice bytes) that read a run of ASCII digits.
-using NumberWords = std::function<std::vector<std::string>(std::string_view digits)>;
+// How numbers are said, in vowelled words (voice bytes).
+struct NumberWords {
+  // The words of a run of ASCII digits.
+  std::function<std::vector<std::string>(std::string_view digits)> cardinal;
+  // The words of a number with a decimal point: its two digit runs.
+  std::function<std::vector<std::string>(std::string_view whole, std::string_view fraction)> decimal;
+  std::string percent;  // said after a number followed by '%'
+  std::string minus;    // said before a number that a '-' starts
+};
 // Takes the text a piece at a time.
 using TextPiece = std::function<void(std::string_view piece)>;
 
@@ -40,9 +47,9 @@ std::string initialSpelling(std::string_view word);
 
 // The words of `line` handed to `take` a phrase at a time: each piece ends
 // just after a boundary token (the last may end with a word) and the next
-// piece starts with a space. A number's decimal point is read as fasila, a
-// percent sign after a number as fi l-mi'a, and commas between groups of
-// three digits are dropped.
+// piece starts with a space. Commas between groups of three digits are
+// dropped (1,000,000); a '-' just before a number, with no digit or letter
+// before it, is a minus.
 void readArabicText(std::string_view line, const KnownWord& known, const NumberWords& numbers,
                     const TextPiece& take);
 // The same, as one string.
