@@ -4,8 +4,6 @@
 #include "letter2phone/rewrite.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <istream>
 #include <iterator>
 #include <sstream>
@@ -14,16 +12,6 @@
 #include "base/scan.h"
 
 namespace {
-
-[[noreturn]] __attribute__((format(printf, 2, 3))) void modelError(long line, const char* format,
-                                                                     ...) {
-  char message[300];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(message, sizeof message, format, arguments);
-  va_end(arguments);
-  fatal(kExitFailure, "Letter-to-phone model, line %ld: %s\n", line, message);
-}
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
   std::vector<std::string_view> words;
@@ -72,21 +60,21 @@ class Reader {
     if (words[0] == "letter") return letter(words);
     if (words[0] == "class") return addClass(words);
     if (words[0] == "rule") return rule(words);
-    modelError(number_, "expected \"letter\", \"class\" or \"rule\"");
+    modelLineError(number_, "expected \"letter\", \"class\" or \"rule\"");
   }
 
  private:
   void letter(const std::vector<std::string_view>& words) {
     int byte = words.size() == 3 ? hexByte(words[1]) : -1;
     if (byte < 0 || words[2].size() != 1)
-      modelError(number_, "expected \"letter HEX SYMBOL\", a byte in two hexadecimal digits and one symbol");
+      modelLineError(number_, "expected \"letter HEX SYMBOL\", a byte in two hexadecimal digits and one symbol");
     model_.symbolOf[byte] = static_cast<unsigned char>(words[2][0]);
   }
 
   void addClass(const std::vector<std::string_view>& words) {
-    if (words.size() != 3) modelError(number_, "expected \"class NAME SYMBOLS\"");
-    if (classIndex(words[1]) >= 0) modelError(number_, "class %.*s named twice", int(words[1].size()), words[1].data());
-    if (model_.classes.size() == 256) modelError(number_, "more than 256 classes");
+    if (words.size() != 3) modelLineError(number_, "expected \"class NAME SYMBOLS\"");
+    if (classIndex(words[1]) >= 0) modelLineError(number_, "class %.*s named twice", int(words[1].size()), words[1].data());
+    if (model_.classes.size() == 256) modelLineError(number_, "more than 256 classes");
     std::array<bool, 256> members{};
     for (char c : words[2]) members[static_cast<unsigned char>(c)] = true;
     model_.classes.push_back(members);
@@ -116,19 +104,19 @@ class Reader {
   // The elements of one spelling, in the order they are written.
   std::vector<RewriteRule::Element> spelling(std::string_view text) {
     std::vector<RewriteRule::Element> elements;
-    if (text.empty()) modelError(number_, "an empty spelling in a context");
+    if (text.empty()) modelLineError(number_, "an empty spelling in a context");
     for (size_t at = 0; at < text.size(); ++at) {
       char c = text[at];
       if (c == '#') {
         elements.push_back({RewriteRule::Element::kEdge, 0});
       } else if (c == '[') {
         size_t close = text.find(']', at);
-        if (close == std::string_view::npos) modelError(number_, "a class has no closing ]");
+        if (close == std::string_view::npos) modelLineError(number_, "a class has no closing ]");
         std::string_view name = text.substr(at + 1, close - at - 1);
         bool negated = name.starts_with('!');
         if (negated) name.remove_prefix(1);
         int index = classIndex(name);
-        if (index < 0) modelError(number_, "no class %.*s", int(name.size()), name.data());
+        if (index < 0) modelLineError(number_, "no class %.*s", int(name.size()), name.data());
         elements.push_back({negated ? RewriteRule::Element::kNotInClass : RewriteRule::Element::kInClass,
                             static_cast<unsigned char>(index)});
         at = close;
@@ -141,7 +129,7 @@ class Reader {
 
   // A rule line; a focus of several spellings is a rule for each.
   void rule(const std::vector<std::string_view>& words) {
-    if (words.size() < 5) modelError(number_, "expected \"rule LEFT FOCUS RIGHT PHONE...\"");
+    if (words.size() < 5) modelLineError(number_, "expected \"rule LEFT FOCUS RIGHT PHONE...\"");
     RewriteRule rule;
     rule.line = number_;
     rule.left = context(words[1], true);
@@ -154,7 +142,7 @@ class Reader {
       size_t comma = focus.find(',');
       rule.focus = std::string(focus.substr(0, comma));
       if (rule.focus.empty() || rule.focus == "-" || rule.focus.find_first_of("#[]") != std::string::npos)
-        modelError(number_, "a focus holds symbols only");
+        modelLineError(number_, "a focus holds symbols only");
       model_.rules.push_back(rule);
       if (comma == std::string_view::npos) return;
       focus.remove_prefix(comma + 1);
@@ -185,7 +173,7 @@ RewriteModel parseRewriteModel(std::string_view text, long firstLine) {
     reader.line(text.substr(at, end - at), ++number);
     at = end + 1;
   }
-  if (model.rules.empty()) modelError(number, "a rewrite model without rules");
+  if (model.rules.empty()) modelLineError(number, "a rewrite model without rules");
   return model;
 }
 
