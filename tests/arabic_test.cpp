@@ -126,7 +126,7 @@ std::vector<std::string> digitWords(std::string_view digits) {
   for (char c : digits) words.push_back(std::string("n") + c);
   return words;
 }
-const arabic::NumberWords kDigitWords = {
+const arabic::NumberReading kDigitWords = {
     digitWords,
     [](std::string_view whole, std::string_view fraction) {
       std::vector<std::string> words = digitWords(whole);

@@ -6,47 +6,13 @@
 #include <array>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace arabic {
 namespace {
 
 constexpr char kSeparator = ' ';
 constexpr char kDropped = '\0';  // in the table: the character leaves nothing
-
-// One decoded character: its code point and its length in bytes; length 0
-// when the bytes at that place are not valid UTF-8.
-struct Decoded {
-  char32_t codePoint = 0;
-  size_t length = 0;
-};
-
-// Decodes the character at the start of `text` (not empty) strictly:
-// overlong forms, surrogates, code points past U+10FFFF, stray continuation
-// bytes and cut sequences are all invalid.
-Decoded decodeUtf8(std::string_view text) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(0);
-  size_t length;
-  char32_t codePoint;
-  char32_t smallest;
-  if (lead < 0x80) return {lead, 1};
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-  } else {
-    return {};
-  }
-  if (text.size() < length) return {};
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {};
-    codePoint = codePoint << 6 | (byte(i) & 0x3F);
-  }
-  bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (codePoint < smallest || surrogate || codePoint > 0x10FFFF) return {};
-  return {codePoint, length};
-}
 
 // Characters outside the two letter blocks and the digit sets.
 constexpr std::array<std::pair<char32_t, char>, 16> kOthers = {{
@@ -112,15 +78,15 @@ std::string utf8ToArabicBytes(std::string_view line) {
   std::string out;
   out.reserve(line.size());
   while (!line.empty()) {
-    Decoded d = decodeUtf8(line);
+    Utf8Char d = decodeUtf8(line);
     if (d.length == 0) {
       out += kSeparator;
       line.remove_prefix(1);
       continue;
     }
     line.remove_prefix(d.length);
-    char byte = d.codePoint < 0x80 ? static_cast<char>(d.codePoint) : byteOf(d.codePoint);
-    if (byte != kDropped || d.codePoint == 0) append(out, byte);
+    char byte = d.code < 0x80 ? static_cast<char>(d.code) : byteOf(d.code);
+    if (byte != kDropped || d.code == 0) append(out, byte);
   }
   return out;
 }

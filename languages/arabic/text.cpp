@@ -141,7 +141,7 @@ class PhraseGatherer {
 
 // The number at the start of `text` (which starts with a digit): its
 // words go to `phrase`; returns the bytes read.
-size_t readNumber(std::string_view text, const NumberWords& numbers, PhraseGatherer& phrase) {
+size_t readNumber(std::string_view text, const NumberReading& numbers, PhraseGatherer& phrase) {
   auto digitsAt = [&](size_t at) {
     size_t end = at;
     while (end < text.size() && isDigit(text[end])) ++end;
@@ -211,7 +211,7 @@ std::string initialSpelling(std::string_view word) {
   return spelling;
 }
 
-void readArabicText(std::string_view line, const KnownWord& known, const NumberWords& numbers,
+void readArabicText(std::string_view line, const KnownWord& known, const NumberReading& numbers,
                     const TextPiece& take) {
   PhraseGatherer phrase(known, take);
   size_t at = 0;
@@ -240,7 +240,7 @@ void readArabicText(std::string_view line, const KnownWord& known, const NumberW
 }
 
 std::string readArabicText(std::string_view line, const KnownWord& known,
-                           const NumberWords& numbers) {
+                           const NumberReading& numbers) {
   std::string text;
   readArabicText(line, known, numbers, [&](std::string_view piece) { text += piece; });
   return text;

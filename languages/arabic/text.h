@@ -25,12 +25,12 @@
 #include <string_view>
 #include <vector>
 
+#include "speak/pack.h"
+
 namespace arabic {
 
-// Says whether the voice's lexicon has a word.
-using KnownWord = std::function<bool(std::string_view word)>;
 // How numbers are said, in vowelled words (voice bytes).
-struct NumberWords {
+struct NumberReading {
   // The words of a run of ASCII digits.
   std::function<std::vector<std::string>(std::string_view digits)> cardinal;
   // The words of a number with a decimal point: its two digit runs.
@@ -38,8 +38,6 @@ struct NumberWords {
   std::string percent;  // said after a number followed by '%'
   std::string minus;    // said before a number that a '-' starts
 };
-// Takes the text a piece at a time.
-using TextPiece = std::function<void(std::string_view piece)>;
 
 // The pausal and the phrase-initial spelling of a word in voice bytes.
 std::string pausalSpelling(std::string_view word);
@@ -50,10 +48,10 @@ std::string initialSpelling(std::string_view word);
 // piece starts with a space. Commas between groups of three digits are
 // dropped (1,000,000); a '-' just before a number, with no digit or letter
 // before it, is a minus.
-void readArabicText(std::string_view line, const KnownWord& known, const NumberWords& numbers,
+void readArabicText(std::string_view line, const KnownWord& known, const NumberReading& numbers,
                     const TextPiece& take);
 // The same, as one string.
 std::string readArabicText(std::string_view line, const KnownWord& known,
-                           const NumberWords& numbers);
+                           const NumberReading& numbers);
 
 }  // namespace arabic
