@@ -6,6 +6,7 @@
 
 #include "base/fatal.h"
 #include "languages/arabic/pack.h"
+#include "languages/arabic/phrasing.h"
 #include "languages/english/pack.h"
 #include "languages/latin1_input.h"
 
@@ -22,6 +23,7 @@ constexpr OptionRow kRegistry[] = {
        o.numbers = englishNumberWords;
      }},
     {"phrasing", "english", "", [](VoiceOptions& o) { o.phrasing = &englishPhrasing(); }},
+    {"phrasing", "arabic", "", [](VoiceOptions& o) { o.phrasing = &arabicPhrasing(); }},
 };
 
 // The blank-separated words of `line`.
