@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "languages/arabic/script.h"
@@ -158,10 +159,11 @@ TEST(ArabicRules, VowelledWordsReadFromKnowledge) {
 // Lines through the reader: phrases, their edges, numbers, words the
 // lexicon knows. Words are shown in UTF-8.
 TEST(ArabicText, PhraseEdgesNumbersAndKnownWords) {
-  auto known = [](std::string_view word) {
-    return word == arabic::utf8ToArabicBytes("الكتاب") || word == arabic::utf8ToArabicBytes("أَلكتاب") ||
-           word == arabic::utf8ToArabicBytes("في");
-  };
+  std::set<std::string> lexicon;
+  for (const char* word : {"الكتاب", "أَلكتاب", "في", "قال", "قالْ"}) {
+    lexicon.insert(arabic::utf8ToArabicBytes(word));
+  }
+  auto known = [&](std::string_view word) { return lexicon.count(std::string(word)) > 0; };
   const struct { const char* line; const char* text; } kCases[] = {
       {"ذَهَبَ الْوَلَدُ إِلَى الْمَدْرَسَةِ.", "ذَهَبَ الْوَلَدُ إِلَى الْمَدْرَسَة ."},
       {"الْوَلَدُ كَبِيرٌ، وَالْبِنْتُ صَغِيرَةٌ", "أَلْوَلَدُ كَبِير , وَالْبِنْتُ صَغِيرَة"},
@@ -169,6 +171,7 @@ TEST(ArabicText, PhraseEdgesNumbersAndKnownWords) {
       {"رَأَيْتُ كِتَابًا (جَدِيدًا) !", "رَأَيْتُ كِتَابًا ( جَدِيدَا ) !"},
       {"الكتاب في البيت", "أَلكتاب في البيت"},      // known words keep their spelling
       {"في الكتاب", "في الكتاب"},
+      {"قال قال", "قال قالْ"},                       // the pausal key, where there is one
       // Prefixes before a known word: one, two, li- before the article.
       {"والكتاب وبالكتاب للكتاب وفي ككتاب", "وَ الكتاب وَ بِ الكتاب لِ الكتاب وَ في ككتاب"},
       {"عِنْدِي 25 كِتَابًا", "عِنْدِي n2 n5 كِتَابَا"},
@@ -198,29 +201,37 @@ TEST(ArabicText, PiecesEndAfterBoundaries) {
   EXPECT_EQ(arabic::arabicBytesToUtf8(pieces[2]), " هُنَا");
 }
 
-// The lexicon writer on a few rows: pausal readings, a second entry for the
-// phrase-initial form of a word with hamzat al-wasl, bad and repeated rows.
+// The lexicon writer on a few rows: readings inside a phrase, pausal ones
+// where they differ, the phrase-initial forms of words with hamzat al-wasl,
+// bad and repeated rows.
 TEST(ArabicLexicon, RowsBecomeEntries) {
   std::unique_ptr<Letter2Phone> rules = arabicRules();
   std::ifstream table(kSource + "/tests/fixtures/arabic/frequent_sample.tsv");
   std::ostringstream lexicon;
   ArabicLexiconCounts counts = writeArabicLexicon(table, *rules, lexicon);
   EXPECT_EQ(arabic::arabicBytesToUtf8(lexicon.str()),
-            "الكتاب l k i t aa b\n"
-            "أَلكتاب ? a l k i t aa b\n"
+            "الكتاب l k i t aa b u\n"
+            "الكتابْ l k i t aa b\n"
+            "أَلكتاب ? a l k i t aa b u\n"
+            "أَلكتابْ ? a l k i t aa b\n"
             "الشمس sh ~ a m s\n"
             "أَلشمس ? a sh ~ a m s\n"
             "في f ii\n"
             "من m i n\n"
             "على E a l aa\n"
             "الى ? i l aa\n"
-            "اسم s m\n"
-            "إِسم ? i s m\n"
+            "اسم s m u n\n"
+            "اسمْ s m\n"
+            "إِسم ? i s m u n\n"
+            "إِسمْ ? i s m\n"
             "هذا h aa dh aa\n"
-            "مدرسة m a d r a s a\n"
-            "كتب k a t a b\n"
-            "شكرا sh u k r aa\n");
-  EXPECT_EQ(counts.written, 14);
+            "مدرسة m a d r a s a t u n\n"
+            "مدرسةْ m a d r a s a\n"
+            "كتب k a t a b a\n"
+            "كتبْ k a t a b\n"
+            "شكرا sh u k r a n\n"
+            "شكراْ sh u k r aa\n");
+  EXPECT_EQ(counts.written, 21);
   EXPECT_EQ(counts.skipped, 1);
   EXPECT_EQ(counts.repeated, 1);
 }

@@ -155,6 +155,9 @@ TEST(SpeakText, GoldenUtterances) {
       // parenthesis, dashes, function words alone, no punctuation at all.
       {"tests/fixtures/phrasing_american/voice", "SPEAK_AMERICAN", "phrasing"},
       {"voices/spanish/voice", "SPEAK_SPANISH", "spanish"},
+      // Arabic script: vowelled, unvowelled, Arabic-Indic digits, a line of
+      // shaddas, a stray vowel sign and a cut character.
+      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic_script"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.voice);

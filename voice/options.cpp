@@ -23,6 +23,7 @@ constexpr OptionRow kRegistry[] = {
        o.numbers = englishNumberWords;
      }},
     {"phrasing", "english", "", [](VoiceOptions& o) { o.phrasing = &englishPhrasing(); }},
+    {"text", "arabic", "", [](VoiceOptions& o) { o.text = &arabicTextReader(); }},
     {"phrasing", "arabic", "", [](VoiceOptions& o) { o.phrasing = &arabicPhrasing(); }},
 };
 

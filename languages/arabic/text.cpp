@@ -128,7 +128,11 @@ class PhraseGatherer {
       last = &token;
     }
     if (!first) return;
-    if (!known(last->text)) last->text = pausalSpelling(last->text);
+    if (!known(last->text)) {
+      last->text = pausalSpelling(last->text);
+    } else if (std::string key = pausalKey(last->text); known(key)) {
+      last->text = std::move(key);
+    }
     std::string initial = initialSpelling(first->text);
     if (!known(first->text) || known(initial)) first->text = std::move(initial);
   }
@@ -198,6 +202,8 @@ std::string pausalSpelling(std::string_view word) {
   }
   return spelling;
 }
+
+std::string pausalKey(std::string_view word) { return std::string(word) + kSukun; }
 
 std::string initialSpelling(std::string_view word) {
   if (word.size() < 2 || word[0] != kAlif || !isArabicLetter(word[1])) return std::string(word);

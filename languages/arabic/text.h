@@ -16,8 +16,11 @@
 // - the first word its initial form: a bare alif before a consonant (a
 //   hamzat al-wasl, silent inside a phrase) written as the hamza it is
 //   spoken as, with fatha for the article (al-) and kasra otherwise.
-// A word the lexicon knows (typed without vowels) is left as it is, except
-// that a first word whose initial form the lexicon also knows takes that.
+// A word the lexicon knows (typed without vowels) keeps its spelling: at the
+// end of a phrase it takes its pausal key, at the start its initial
+// spelling, when the lexicon knows those too (the lexicon writer,
+// tools/arabic/lexicon.h, gives a word such entries where its reading
+// changes there).
 #pragma once
 
 #include <functional>
@@ -42,6 +45,8 @@ struct NumberReading {
 // The pausal and the phrase-initial spelling of a word in voice bytes.
 std::string pausalSpelling(std::string_view word);
 std::string initialSpelling(std::string_view word);
+// The lexicon key of a word's pausal reading: the word and a sukun.
+std::string pausalKey(std::string_view word);
 
 // The words of `line` handed to `take` a phrase at a time: each piece ends
 // just after a boundary token (the last may end with a word) and the next

@@ -27,31 +27,36 @@ ArabicLexiconCounts writeArabicLexicon(std::istream& table, Letter2Phone& rules,
                                        std::ostream& lexicon) {
   ArabicLexiconCounts counts;
   std::set<std::string> seen;
-  auto write = [&](const std::string& word, const std::string& spelling) {
+  auto write = [&](const std::string& word, const std::string& phones) {
     if (!seen.insert(word).second) {
       ++counts.repeated;
       return;
     }
-    lexicon << word << ' ' << phonesOf(rules, spelling) << '\n';
+    lexicon << word << ' ' << phones << '\n';
     ++counts.written;
+  };
+  // The word's entry for the spelling `vowelled`, and its pausal entry when
+  // the pause changes the reading.
+  auto writeForms = [&](const std::string& word, const std::string& vowelled) {
+    std::string phones = phonesOf(rules, vowelled);
+    write(word, phones);
+    std::string pausal = phonesOf(rules, arabic::pausalSpelling(vowelled));
+    if (pausal != phones) write(arabic::pausalKey(word), pausal);
   };
   std::string line;
   while (std::getline(table, line)) {
     if (line.empty() || line[0] == '#') continue;
     size_t tab = line.find('\t');
     std::string word = arabic::utf8ToArabicBytes(line.substr(0, tab));
-    if (tab == std::string::npos || word.empty() || word.find(' ') != std::string::npos) {
+    std::string vowelled =
+        tab == std::string::npos ? "" : arabic::utf8ToArabicBytes(line.substr(tab + 1));
+    if (word.empty() || vowelled.empty() || (word + vowelled).find(' ') != std::string::npos) {
       ++counts.skipped;
       continue;
     }
-    std::string vowelled = arabic::pausalSpelling(arabic::utf8ToArabicBytes(line.substr(tab + 1)));
-    if (vowelled.empty() || vowelled.find(' ') != std::string::npos) {
-      ++counts.skipped;
-      continue;
-    }
-    write(word, vowelled);
+    writeForms(word, vowelled);
     std::string initial = arabic::initialSpelling(vowelled);
-    if (initial != vowelled) write(arabic::initialSpelling(word), initial);
+    if (initial != vowelled) writeForms(arabic::initialSpelling(word), initial);
   }
   return counts;
 }

@@ -16,9 +16,11 @@ struct ArabicLexiconCounts {
 // Reads rows "unvowelled<TAB>vowelled" (UTF-8; '#' lines and empty lines
 // are skipped) from `table` and writes lexicon entries to `lexicon`: the
 // unvowelled word in the voice's bytes, one space, the phones `rules` give
-// its vowelled spelling in pausal form, as a word is read inside a phrase
-// or at its end. A word that starts with a hamzat al-wasl gets a second
-// entry under its phrase-initial spelling (the text reader's), read with
-// the hamza spoken.
+// its vowelled spelling, as the word is read inside a phrase. Where the
+// reading differs at a phrase's edge, the word has more entries, under the
+// keys the text reader looks up there (languages/arabic/text.h): its pausal
+// key with the pausal reading, and for a word that starts with a hamzat
+// al-wasl its phrase-initial spelling with the hamza spoken (and that
+// spelling's pausal key).
 ArabicLexiconCounts writeArabicLexicon(std::istream& table, Letter2Phone& rules,
                                        std::ostream& lexicon);
