@@ -22,6 +22,8 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "languages/arabic/script.h"
+#include "languages/arabic/text.h"
 #include "languages/english/text.h"
 #include "languages/languages.h"
 #include "languages/english/numbers.h"
@@ -355,6 +357,47 @@ void fuzzTokenizeArabic(std::string_view input) {
   }
 }
 
+// The Arabic script decoder, then the Arabic text reader and the voice's
+// rules (read from voices/arabic/letter2phone when the harness runs in the
+// source tree) on what it gives: bytes the voice reads, spelled back to the
+// same bytes, pieces that join into the reader's whole text, and every word
+// converted without a crash, whatever the signs (shaddas alone, stray
+// vowels) and bad UTF-8.
+void fuzzArabicScript(std::string_view input) {
+  static const std::unique_ptr<Letter2Phone> rules = []() -> std::unique_ptr<Letter2Phone> {
+    std::ifstream in("voices/arabic/letter2phone");
+    return in ? readLetter2Phone(in) : nullptr;
+  }();
+  std::string bytes = arabic::utf8ToArabicBytes(input);
+  check(bytes.size() <= input.size(), "never longer than the line");
+  for (char c : bytes) {
+    auto byte = static_cast<unsigned char>(c);
+    check(byte < 0x80 || arabic::isArabicLetter(c) || arabic::isArabicSign(c),
+          "only ASCII, letters and signs");
+  }
+  check(arabic::utf8ToArabicBytes(arabic::arabicBytesToUtf8(bytes)) == bytes,
+        "the bytes spelled in UTF-8 decode to themselves");
+  const arabic::NumberReading digits = {
+      [](std::string_view run) { return std::vector<std::string>{std::string(run)}; },
+      [](std::string_view whole, std::string_view fraction) {
+        return std::vector<std::string>{std::string(whole), std::string(fraction)};
+      },
+      "percent", "minus"};
+  std::string whole = arabic::readArabicText(bytes, {}, digits);
+  std::string joined;
+  arabic::readArabicText(bytes, {}, digits, [&](std::string_view piece) { joined += piece; });
+  check(joined == whole, "the pieces join into the whole text");
+  check(whole.find("  ") == std::string::npos, "words are separated by single spaces");
+  if (!rules) return;
+  size_t at = 0;
+  while (at < whole.size()) {
+    size_t end = std::min(whole.find(' ', at), whole.size());
+    PhoneList phones;
+    rules->convert(phones, std::string_view(whole).substr(at, end - at), nullptr);
+    at = end + 1;
+  }
+}
+
 // The phrase splitter on the input as one line: the phrases are pieces of
 // the text in order, only boundary punctuation lies between them, and only
 // the last ends without a boundary.
@@ -591,6 +634,7 @@ const Harness kHarnesses[] = {
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"utf8_input", fuzzUtf8Input},
+    {"arabic_script", fuzzArabicScript},
     {"english_text", fuzzEnglishText},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},

@@ -85,7 +85,7 @@ TEST(Utf8Input, TheOptionRewritesTheLineBeforeTokenizing) {
 TEST(Utf8Input, DemoVoicesWithTheOptionKeepTheirGoldenOutput) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
-      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
   };
   for (const auto& c : kCases) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "languages/arabic/pack.h"
 #include "languages/arabic/phrasing.h"
 #include "languages/english/pack.h"
 #include "languages/latin1_input.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Adding a language is adding its rows here.
 constexpr OptionRow kRegistry[] = {
+    {"input", "utf-8", "Arabic", [](VoiceOptions& o) { o.input = &arabicInput(); }},
     {"input", "utf-8", "", [](VoiceOptions& o) { o.input = &latin1Input(); }},
     {"numbers", "english", "", [](VoiceOptions& o) { o.numbers = englishNumberWords; }},
     {"text", "english", "",
