@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,28 @@ inline std::string spokenPhones(Speak& voice, std::string_view text) {
     if (phone.marks.find('1') != std::string::npos) names += "1";
   }
   return names;
+}
+
+// Every phone of the voice's lexicon (voices/NAME/lexicon) is in its
+// phoneme table; returns the number of entries.
+inline int expectLexiconPhonesInTable(const Speak& voice, const std::string& name) {
+  std::ifstream lexicon(std::string(SPEAK_SOURCE_DIR) + "/voices/" + name + "/lexicon");
+  int entries = 0;
+  for (std::string line; std::getline(lexicon, line);) {
+    if (line.starts_with("#")) continue;
+    ++entries;
+    std::istringstream fields(line);
+    std::string word, phone;
+    fields >> word;
+    while (fields >> phone) {
+      if (phone.size() > 1 && phone.back() == '1') phone.pop_back();
+      if (!voice.phonemeTable->contains(phone)) {
+        ADD_FAILURE() << line;
+        return entries;
+      }
+    }
+  }
+  return entries;
 }
 
 // Every label the voice's model can give names phones of its phoneme table,
