@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 # Top layer first.
 layers=(
   "tests bench"
-  "programs fuzz tools/spanish"
-  "letter2phone/train wave"
+  "programs fuzz tools/spanish tools/french"
+  "letter2phone/train wave tools"
   "speak languages voice_image"
   "letter2phone plot"
   "tree segments"
@@ -30,6 +30,7 @@ folder_of() {
   case $1 in
     letter2phone/train/*) echo letter2phone/train ;;
     tools/spanish/*) echo tools/spanish ;;
+    tools/french/*) echo tools/french ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac

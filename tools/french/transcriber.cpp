@@ -714,8 +714,9 @@ void Reader::consonant() {
       }
       if (next == 'u' && isVowel(after) && after != kIDiaer && after != kUDiaer) {
         if (after == kEDiaer) return emit("g y"), void(i_ += 3);  // aiguë
-        // The u is silent (guerre, voguait) but for aiguille, linguiste.
-        bool sounded = after == 'i' && i_ >= 1 && (w_[i_ - 1] == 'i' || w_[i_ - 1] == 'n');
+        // The u is silent (guerre, voguait, sanguin) but for aiguille, linguiste.
+        bool sounded = after == 'i' && ((i_ >= 2 && w_.compare(i_ - 2, 2, "ai") == 0) ||
+                                        w_.find("lingui") != std::string::npos);
         emit("g");
         i_ += sounded ? 1 : 2;
         return;
@@ -728,8 +729,12 @@ void Reader::consonant() {
       if (next == 'e' && (after == 'a' || after == 'o' || after == kACirc || after == kOCirc)) {
         return emit("Z"), void(i_ += 2);
       }
-      // Silent before t after a nasal vowel or oi: longtemps, vingtaine, doigté.
-      if (next == 't' && i_ >= 2 && (w_[i_ - 1] == 'n' || w_.compare(i_ - 2, 2, "oi") == 0)) break;
+      // Silent before t or s after a nasal vowel or oi: longtemps, vingtaine,
+      // sangsue, doigté.
+      if ((next == 't' || next == 's') && i_ >= 2 &&
+          (w_[i_ - 1] == 'n' || w_.compare(i_ - 2, 2, "oi") == 0)) {
+        break;
+      }
       emit(isFront(next) ? "Z" : "g");
       break;
     case 'h': break;
