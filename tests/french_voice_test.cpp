@@ -10,7 +10,7 @@ namespace {
 
 TEST(FrenchVoice, SpeaksTypedUtf8Text) {
   std::unique_ptr<Speak> speak = bundledVoice("french");
-  ASSERT_TRUE(speak->options().utf8Input);
+  ASSERT_NE(speak->options().input, nullptr);
   const std::string sentence =
       "l @ p @ t i1 S a1 d O1 R s y R l a g R a~1 d t a1 b l a v a~1 l e t e1";
   EXPECT_EQ(spokenPhones(*speak, "Le petit chat dort sur la grande table avant l'été."),

@@ -36,7 +36,7 @@ readonly BUILD=build/release
 # A graphone model, and a suffix rule that converts an adverb in -mente as
 # its first part (at least three letters) followed by "m e1 n t e", as the
 # transcriber writes it: the first part keeps its own stress. Chosen on the
-# standard split (see README).
+# standard split (see docs/voices.md).
 readonly TRAINING_SETTINGS=(--kind graphone --order 5 --ngram-prune 1
                             --suffix 'mente 3 m e1 n t e')
 

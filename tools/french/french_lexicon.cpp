@@ -6,7 +6,7 @@
 // spelling, one space and its phones from the French transcriber, on
 // standard output, in the list's order; the words of the transcriber's
 // tables that the list lacks follow. The ligature oe, which Latin-1 lacks,
-// is written o e, as the Debian list writes it. Every word of the list is
+// is written o e, as the Debian list writes it and the voice's input reads it. Every word of the list is
 // written or counted under a skip reason; the counts go to standard error.
 #include <fstream>
 #include <iostream>
@@ -16,21 +16,13 @@
 #include <vector>
 
 #include "base/fatal.h"
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 #include "tools/lexicon_writer.h"
 #include "tools/french/transcriber.h"
 
 namespace {
 
 const char kUsage[] = "Usage: french_lexicon WORDLIST\n";
-
-// The line with the ligatures spelled out, as Latin-1 letters.
-std::string latin1Word(std::string line) {
-  for (auto [ligature, letters] : {std::pair{"\xC5\x93", "oe"}, {"\xC5\x92", "oe"}}) {
-    for (size_t at; (at = line.find(ligature)) != std::string::npos;) line.replace(at, 2, letters);
-  }
-  return utf8ToLatin1Letters(line);
-}
 
 int run(int argc, char** argv) {
   if (argc != 2 || std::string(argv[1]).rfind("--", 0) == 0) fatal(kExitUsage, "%s", kUsage);
@@ -40,7 +32,7 @@ int run(int argc, char** argv) {
   std::vector<std::string> words;
   std::set<std::string> listed;
   for (std::string line; std::getline(in, line);) {
-    words.push_back(latin1Word(line));
+    words.push_back(utf8ToLatin1Letters(line));
     listed.insert(words.back());
   }
   FrenchTranscriber transcriber([&](std::string_view w) { return listed.count(std::string(w)) > 0; });

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 
 // How a word is read. First its silent end is found (tailOf): a final e,
 // -es, the -ent of a verb, or final consonants that are not sounded; what
