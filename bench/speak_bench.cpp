@@ -93,7 +93,7 @@ void convertWords(benchmark::State& state, const std::string& voicePath) {
   bench::convertEveryWord(state, *voice, textWords(*voice));
 }
 void BM_LetterToPhoneLR(benchmark::State& state) { convertWords(state, bench::americanVoicePath()); }
-void BM_LetterToPhoneRL(benchmark::State& state) { convertWords(state, "voices/french/voice"); }
+void BM_LetterToPhoneRL(benchmark::State& state) { convertWords(state, "tests/fixtures/demo_french/voice"); }
 BENCHMARK(BM_LetterToPhoneLR);
 BENCHMARK(BM_LetterToPhoneRL);
 

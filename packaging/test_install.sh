@@ -17,11 +17,15 @@ voices=/usr/share/speakfront/voices
 expect_voice_paths "$scratch/stage$voices/american/voice" "$voices/american"
 [ "$(sed -n '6,$p' "$scratch/stage$voices/american/voice")" = "text english
 phrasing english" ] || fail "the installed American voice lost its option lines"
-expect_voice_paths "$scratch/stage$voices/spanish/voice" "$voices/spanish"
-[ "$(sed -n 6p "$scratch/stage$voices/spanish/voice")" = "input utf-8" ] ||
-  fail "the installed Spanish voice lost its line input utf-8"
-[ -f "$scratch/stage$voices/spanish/LICENSE.wspanish" ] ||
-  fail "the Spanish voice was installed without the word list's licence"
+# The voices made from word lists: UTF-8 input and the list's licence.
+for voice in spanish:LICENSE.wspanish french:LICENSE.wfrench; do
+  name=${voice%%:*} licence=${voice#*:}
+  expect_voice_paths "$scratch/stage$voices/$name/voice" "$voices/$name"
+  [ "$(sed -n 6p "$scratch/stage$voices/$name/voice")" = "input utf-8" ] ||
+    fail "the installed $name voice lost its line input utf-8"
+  [ -f "$scratch/stage$voices/$name/$licence" ] ||
+    fail "the $name voice was installed without the word list's licence"
+done
 expect_installed "$scratch/stage" "in the staged install" "$manpages"
 
 prefix="$scratch/prefix"

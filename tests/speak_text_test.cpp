@@ -149,7 +149,7 @@ TEST(SpeakText, GoldenUtterances) {
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
       {"tests/fixtures/dutch.voice", "SPEAK_AMERICAN", "american"},
       {"tests/fixtures/spanish.voice", "SPEAK_AMERICAN", "american"},
-      {"voices/french/voice", "SPEAK_FRENCH", "french"},
+      {"tests/fixtures/demo_french/voice", "SPEAK_FRENCH", "french"},
       {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       // Phrased lines: a comma, questions, two sentences on a line, a
       // parenthesis, dashes, function words alone, no punctuation at all.

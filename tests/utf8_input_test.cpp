@@ -87,7 +87,7 @@ TEST(Utf8Input, TheOptionRewritesTheLineBeforeTokenizing) {
 // Arabic one (whose letters keep their case) included.
 TEST(Utf8Input, DemoVoicesWithTheOptionKeepTheirGoldenOutput) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
-      {"voices/french/voice", "SPEAK_FRENCH", "french"},
+      {"tests/fixtures/demo_french/voice", "SPEAK_FRENCH", "french"},
       {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
   };

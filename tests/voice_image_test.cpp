@@ -64,7 +64,8 @@ TEST(VoiceImage, EveryBundledVoiceSpeaksTheSameFromItsImage) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
       {"voices/american/voice", "SPEAK_AMERICAN", nullptr},  // a graphone model
       {"voices/spanish/voice", "SPEAK_SPANISH", "spanish"},   // and an option line
-      {"voices/french/voice", "SPEAK_FRENCH", "french"},
+      {"voices/french/voice", "SPEAK_FRENCH", nullptr},
+      {"tests/fixtures/demo_french/voice", "SPEAK_FRENCH", "french"},
       {"voices/arabic/voice", "SPEAK_ARABIC", nullptr},  // a rewrite model
       {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},

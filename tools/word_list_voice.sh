@@ -1,6 +1,6 @@
-# What the scripts that make a voice from a Debian word list share; sourced
-# by tools/make_spanish_voice.sh and tools/make_dutch_voice.sh, which set
-# PACKAGE, VERSION, WORDLIST and COPYRIGHT first.
+# Functions shared by the scripts that make a voice from a Debian word list
+# (make_spanish_voice.sh, make_dutch_voice.sh, make_french_voice.sh); they
+# source this file and set PACKAGE, VERSION, WORDLIST and COPYRIGHT first.
 
 die() {
   echo "$(basename "$0" .sh): $*" >&2

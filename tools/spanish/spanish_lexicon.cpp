@@ -20,6 +20,7 @@
 
 #include "base/fatal.h"
 #include "languages/latin1_input.h"
+#include "tools/lexicon_writer.h"
 #include "tools/spanish/transcriber.h"
 
 namespace {
@@ -56,35 +57,17 @@ int run(int argc, char** argv) {
     return listed.count(std::string(w)) > 0;
   });
 
-  std::set<std::string> written;
-  long fromList = 0, added = 0, foreign = 0, repeated = 0, forms = 0;
-  auto write = [&](const std::string& word) {
-    std::optional<std::string> phones = transcriber.transcribe(word);
-    if (!phones) return false;
-    std::cout << word << ' ' << *phones << '\n';
-    written.insert(word);
-    return true;
-  };
-  for (const std::string& word : words) {
-    if (written.count(word)) {
-      ++repeated;
-    } else if (write(word)) {
-      ++fromList;
-      if (!withForms) continue;
-      for (const std::string& form : spanishRegularForms(word))
-        if (!written.count(form) && !listed.count(form) && write(form)) ++forms;
-    } else {
-      ++foreign;
-    }
-  }
-  for (const std::string& word : spanishTableWords())
-    if (!written.count(word) && write(word)) ++added;
+  MoreWords forms;
+  if (withForms) forms = [](const std::string& word) { return spanishRegularForms(word); };
+  LexiconCounts counts = writeLexicon(
+      std::cout, words, listed, spanishTableWords(),
+      [&](const std::string& word) { return transcriber.transcribe(word); }, forms);
   std::cerr << words.size() << " words in the word list\n"
-            << fromList << " entries written from the word list\n"
-            << foreign << " skipped: letters outside the Spanish alphabet\n"
-            << repeated << " skipped: word already written\n"
-            << added << " entries added from the transcriber's tables\n";
-  if (withForms) std::cerr << forms << " regular forms added\n";
+            << counts.fromList << " entries written from the word list\n"
+            << counts.unreadable << " skipped: letters outside the Spanish alphabet\n"
+            << counts.repeated << " skipped: word already written\n"
+            << counts.added << " entries added from the transcriber's tables\n";
+  if (withForms) std::cerr << counts.more << " regular forms added\n";
   std::cout.flush();
   if (!std::cout) fatal(kExitFailure, "Cannot write the lexicon\n");
   return 0;
