@@ -141,7 +141,7 @@ inline constexpr std::string_view kFeminineNouns[] = {
     "ann\xE9" "e",  "ann\xE9" "es", "chose",    "choses",  "classe",  "classes",
     "femme",        "femmes",       "fille",    "filles",  "fois",    "heure",
     "heures",       "journ\xE9" "e", "ligne",   "lignes",  "maison",  "maisons",
-    "minute",       "minutes",      "page",     "pages",   "partie",  "parties",
+    "minute",       "minutes",      "nuit",     "nuits",   "page",     "pages",   "partie",  "parties",
     "personne",     "personnes",    "place",    "places",  "question", "questions",
     "seconde",      "secondes",     "semaine",  "semaines", "ville",  "villes",
     "voiture",      "voitures",     "\xE9tape", "\xE9tapes", "\xE9" "dition", "\xE9" "ditions",
