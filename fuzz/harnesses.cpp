@@ -23,6 +23,7 @@
 #include "base/fatal.h"
 #include "base/scan.h"
 #include "languages/english_text.h"
+#include "languages/french/french_text.h"
 #include "languages/languages.h"
 #include "languages/numbers.h"
 #include "languages/phrasing.h"
@@ -398,6 +399,36 @@ void fuzzEnglishText(std::string_view input) {
   }
 }
 
+// The French text reader on the input as one line of Latin-1 letters. Its
+// output is words of lower-case letters (ASCII and Latin-1) and
+// apostrophes, word tags and the boundary tokens, one space apart, at most
+// a few times as long as the input, and the same whether it is handed on
+// whole or in small pieces.
+void fuzzFrenchText(std::string_view input) {
+  // A lexicon that knows every word of an even number of letters.
+  FrenchKnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
+  std::string text = readFrenchText(input, known);
+  check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
+  check(text.find("  ") == std::string::npos, "tokens one space apart");
+  std::string_view line = input.substr(0, input.find('\0'));
+  if (line.find('\\') == std::string_view::npos) {
+    check(text.size() <= 16 * line.size(), "output grows at most sixteenfold");
+  }
+  std::istringstream tokens(text);
+  for (std::string token; tokens >> token;) {
+    bool word = std::all_of(token.begin(), token.end(), [](char c) {
+      unsigned char u = static_cast<unsigned char>(c);
+      return (c >= 'a' && c <= 'z') || c == '\'' || (u >= 0xDF && u != 0xF7);
+    });
+    bool boundary =
+        token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
+    check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
+  }
+  std::string pieces;
+  readFrenchText(input, known, [&pieces](std::string_view piece) { pieces += piece; }, 16);
+  check(pieces == text, "the pieces make the whole");
+}
+
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
 // model, NUL, text lines, each spoken and framed as speak_text does; then
 // optionally NUL and a carrier whose gaps are filled with the text lines in
@@ -588,6 +619,7 @@ const Harness kHarnesses[] = {
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"utf8_input", fuzzUtf8Input},
     {"english_text", fuzzEnglishText},
+    {"french_text", fuzzFrenchText},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},
