@@ -167,6 +167,7 @@ TEST(FrenchText, MoneyPercentAndUnits) {
       {"0,50 € et 2,05 €", "cinquante centimes et deux euros cinq"},
       {"5 $ et $5 et 3,5 $", "cinq dollars et cinq dollars et trois dollars cinquante"},
       {"12€ et 1 000 €", "douze euros et mille euros"},
+      {"2 000 000 € et 3 000 000 $", "deux millions d' euros et trois millions de dollars"},
       {"10 EUR", "dix euros"},
       {"12 %, 3,5 %, 20%", "douze pour cent , trois virgule cinq pour cent , vingt pour cent"},
       {"20 °C, -3 °C, 37°", "vingt degrés celsius , moins trois degrés celsius , trente sept degrés"},

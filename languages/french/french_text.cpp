@@ -768,6 +768,10 @@ class Reader {
     cents = cents || (unit.money && number.decimals.size() == 2);
     if (!cents) {
       sayNumber(number, unit.feminine);
+      // "deux millions d'euros": a round number of millions counts its unit.
+      bool millions = number.decimals.empty() && number.integer.size() > 6 &&
+                      number.integer.ends_with("000000");
+      if (millions) say(std::string_view("aeiou").find(name[0]) != std::string_view::npos ? "d'" : "de");
       say(name);
       return end;
     }
