@@ -38,6 +38,10 @@ void appendBelowHundred(std::string& out, int n, bool ends) {
     return;
   }
   if ((unit == 1 || unit == 11) && ten != 8 && ten != 9) append(out, "et");
+  // 82 to 89 never sound vingt's t, which 22 to 29 do; the liaison linker
+  // sees only the word after "vingt", so these are spelled "vingts", which
+  // the lexicon reads alike and the linker leaves alone before a consonant.
+  if (ten == 8 && unit >= 2) out += 's';
   append(out, kUnits[unit]);
 }
 

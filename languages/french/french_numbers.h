@@ -9,7 +9,9 @@
 // millions"). Compound numbers are written as separate words ("dix sept",
 // not "dix-sept"): the base tokenizer splits at hyphens anyway, and the
 // lexicon then finds each word; the liaison linker joins them as speech
-// does ("dix huit" is d i z H i t).
+// does ("dix huit" is d i z H i t, "vingt deux" v e~ t d 2). As the linker
+// sees only the next word, 82 to 89, which never sound the t of vingt, are
+// written with the silent s of "vingts" ("quatre vingts deux").
 #pragma once
 
 #include <string>
