@@ -1,5 +1,5 @@
 // French phrasing: tune marks by the kind of question, pauses, function words.
-#include "languages/french/french_phrasing.h"
+#include "languages/french/phrasing.h"
 
 #include <gtest/gtest.h>
 

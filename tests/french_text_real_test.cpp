@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "languages/french/french_text.h"
+#include "languages/french/text.h"
 #include "program_runner.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(FrenchTextReal, LinesAreReadAsACarefulReaderReadsThem) {
   std::vector<Line> lines = readLines(SPEAK_SOURCE_DIR "/tests/fixtures/french_text/sentences.tsv");
   ASSERT_GE(lines.size(), 60u);
   static const std::set<std::string, std::less<>> kKnown = {"otan"};
-  FrenchKnownWord known = [](std::string_view word) { return kKnown.count(word) > 0; };
+  KnownWord known = [](std::string_view word) { return kKnown.count(word) > 0; };
   std::map<std::string, std::pair<int, int>> shares;  // category: right, all
   std::string misses;
   int right = 0;

@@ -1,6 +1,6 @@
 // The French text reader and French numbers: what each kind of written text
 // reads as, elision, the boundary tokens, pieces, and hostile input.
-#include "languages/french/french_text.h"
+#include "languages/french/text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "languages/french/french_numbers.h"
+#include "languages/french/numbers.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 // text. A run of digits too long to be one number is read digit by digit
 // in groups of four with a pause between groups, so that even a line of a
 // hundred thousand digits is handed on piece by piece.
-#include "languages/french/french_text.h"
+#include "languages/french/text.h"
 
 #include <algorithm>
 #include <array>
 
 #include "base/scan.h"
-#include "languages/french/french_numbers.h"
-#include "languages/french/french_text_tables.h"
+#include "languages/french/numbers.h"
+#include "languages/french/text_tables.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ struct Number {
 
 class Reader {
  public:
-  Reader(std::string_view text, const FrenchKnownWord& known, const FrenchTextPiece& take,
+  Reader(std::string_view text, const KnownWord& known, const TextPiece& take,
          size_t pieceBytes)
       : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
 
@@ -360,7 +360,7 @@ class Reader {
 
   void readCore(std::string_view core) {
     if (core.empty()) return;
-    // An elided word written before a space: "jusqu' �".
+    // An elided word written before a space: "jusqu' à".
     if (chunks_.at(k_)->trail.starts_with('\'') && contains(kElidedWords, lowered(core))) {
       say(lowered(core) + "'");
       return;
@@ -467,12 +467,6 @@ class Reader {
     if ((word == "n" || word == "N") && end < core_.size() && core_[end] == kDegree) {
       say("num\xE9ro");
       return end + 1;
-    }
-    // An elided word written before a space: "jusqu' à".
-    if (end == core_.size() && chunks_.at(k_)->trail.starts_with('\'') &&
-        contains(kElidedWords, lowered(word)) && i == 0) {
-      say(lowered(word) + "'");
-      return end;
     }
     readWord(word);
     // The euphonic t of "a-t-il", "va-t-on".
@@ -830,8 +824,8 @@ class Reader {
   }
 
   ChunkWindow chunks_;
-  const FrenchKnownWord& known_;
-  const FrenchTextPiece& take_;
+  const KnownWord& known_;
+  const TextPiece& take_;
   size_t pieceBytes_;
   size_t k_ = 0;               // the chunk being read
   std::string_view core_;      // the core being read
@@ -847,13 +841,13 @@ class Reader {
 
 }  // namespace
 
-void readFrenchText(std::string_view line, const FrenchKnownWord& known,
-                    const FrenchTextPiece& take, size_t pieceBytes) {
+void readFrenchText(std::string_view line, const KnownWord& known,
+                    const TextPiece& take, size_t pieceBytes) {
   line = line.substr(0, line.find('\0'));
   Reader(line, known, take, pieceBytes).read();
 }
 
-std::string readFrenchText(std::string_view line, const FrenchKnownWord& known) {
+std::string readFrenchText(std::string_view line, const KnownWord& known) {
   std::string text;
   readFrenchText(line, known, [&text](std::string_view piece) { text += piece; });
   return text;

@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "languages/phrasing.h"
+#include "speak/pack.h"
 
 // The silence in ms, before the caller's duration factor, after a phrase
 // that ends at `end`.

@@ -19,28 +19,25 @@
 // handed on in pieces, as the English reader's is: every piece but the last
 // ends with a boundary token, which a space follows in the whole text.
 //
-// The ligature œ is read as the letters "oe", whether the decoder gives
-// those two letters or the byte 0xBD (œ in Latin-9, 0xBC for Œ); the euro
-// sign may come as the UTF-8 bytes of U+20AC, as 0xA4 (€ in Latin-9), or as
-// the letters "EUR" after a number.
+// The signs it says come as the French input decoder gives them
+// (languages/french/input.h): £ § ° ² ³ × as their Latin-1 bytes, the euro
+// sign as 0xA4 (its Latin-9 byte); "EUR" after a number is euros too. The
+// ligature œ is read as the letters "oe", whether the decoder gives those
+// two letters or the byte 0xBD (œ in Latin-9, 0xBC for Œ).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
-// Says whether the voice's lexicon has a word (lower case, Latin-1).
-using FrenchKnownWord = std::function<bool(std::string_view word)>;
-// Takes the words read, a piece at a time.
-using FrenchTextPiece = std::function<void(std::string_view piece)>;
+#include "speak/pack.h"
 
 // Hands the words a person says for `line` (up to its first NUL byte) to
 // `take`, in pieces cut just after a boundary token once at least
 // `pieceBytes` bytes wait. `known` decides whether an all-capital word is
 // read as a word or spelled, and whether a word with an apostrophe is kept
 // whole; without it only the built-in lists count.
-void readFrenchText(std::string_view line, const FrenchKnownWord& known,
-                    const FrenchTextPiece& take, size_t pieceBytes = 2048);
+void readFrenchText(std::string_view line, const KnownWord& known,
+                    const TextPiece& take, size_t pieceBytes = 2048);
 
 // The same words as one string.
-std::string readFrenchText(std::string_view line, const FrenchKnownWord& known = {});
+std::string readFrenchText(std::string_view line, const KnownWord& known = {});

@@ -1,4 +1,4 @@
-#include "languages/french/french_phrasing.h"
+#include "languages/french/phrasing.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "languages/french/french_numbers.h"
+#include "languages/french/numbers.h"
 
 #include <array>
 
