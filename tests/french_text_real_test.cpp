@@ -12,6 +12,7 @@
 //   build/test/tests/speak_tests --gtest_filter='FrenchTextReal*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@
 
 #include "languages/french/text.h"
 #include "program_runner.h"
+#include "support.h"
 
 namespace {
 
@@ -81,6 +83,31 @@ TEST(FrenchTextReal, LinesAreReadAsACarefulReaderReadsThem) {
   }
   std::printf("%s\nRead wrong:\n%s", table.c_str(), misses.c_str());
   EXPECT_EQ(right, static_cast<int>(lines.size()));
+}
+
+// Through speak_text with the bundled French data and the French pack's
+// options: each line and its gold words give the same phones. Skipped
+// while voices/french holds the 26-word demo lexicon.
+TEST(FrenchTextReal, LinesAndTheirWordsSoundAlike) {
+  std::string data = SPEAK_SOURCE_DIR "/voices/french";
+  std::string lexicon = readFile(data + "/lexicon");
+  if (std::count(lexicon.begin(), lexicon.end(), '\n') < 10000) {
+    GTEST_SKIP() << "voices/french has the demo lexicon";
+  }
+  std::vector<Line> lines = readLines(SPEAK_SOURCE_DIR "/tests/fixtures/french_text/sentences.tsv");
+  ScratchDir dir;
+  std::string voice = dir.write("voice", "French\n" + data + "/phonemes\n" + data + "/lexicon\n" +
+                                             data + "/letter2phone\nSPEAK_FRENCH\ninput utf-8\n"
+                                             "text french\n");
+  std::string input;
+  for (const Line& line : lines) input += line.input + "\n" + line.gold + "\n";
+  ProgramResult r = runProgram(SPEAK_TEXT_BINARY, {voice}, {{"SPEAK_FRENCH", "cat > /dev/null"}}, input);
+  ASSERT_EQ(r.status, 0);
+  std::vector<std::string> spoken = phonesOfUtterances(r.err);
+  ASSERT_EQ(spoken.size(), 2 * lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(spoken[2 * i], spoken[2 * i + 1]) << lines[i].input;
+  }
 }
 
 }  // namespace
