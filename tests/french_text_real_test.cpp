@@ -74,7 +74,9 @@ TEST(FrenchTextReal, LinesAreReadAsACarefulReaderReadsThem) {
     right += same;
     shares[line.category].first += same;
     shares[line.category].second += 1;
-    if (!same) misses += "  " + line.input + "\n    read: " + read + "\n    gold: " + line.gold + "\n";
+    if (!same) {
+      misses += "  " + line.input + "\n    read: " + read + "\n    gold: " + line.gold + "\n";
+    }
   }
   std::string table = "| category | right |\n|---|---:|\n";
   for (const auto& [category, share] : shares) {

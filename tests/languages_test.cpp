@@ -214,7 +214,9 @@ TEST(LanguageModels, TuneMarksChangeThePhraseEnd) {
       {"American", ',', {60, 118}, {100, 130}},
       {"American", '?', {40, 126}, {100, 162}},
       {"American", 'x', {80, 98}, {100, 90}},
-      {"French", '?', {80, 98}, {100, 90}},
+      {"French", ',', {30, 130}, {100, 146}},
+      {"French", '?', {30, 134}, {100, 166}},
+      {"French", 'x', {80, 98}, {100, 90}},
       {"Arabic", ',', {80, 100}, {100, 70}},
   };
   for (const auto& c : kCases) {

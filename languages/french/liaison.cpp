@@ -76,8 +76,9 @@ bool contains(const Table& table, std::string_view word) {
 }
 
 bool isVowelLetter(char c) {
-  return std::string_view("aeiouy\xE0\xE2\xE4\xE6\xE9\xE8\xEA\xEB\xEE\xEF\xF4\xF6\xFB\xF9\xFC\xFF\xBD")
-             .find(c) != std::string_view::npos;
+  constexpr std::string_view kVowels =
+      "aeiouy\xE0\xE2\xE4\xE6\xE9\xE8\xEA\xEB\xEE\xEF\xF4\xF6\xFB\xF9\xFC\xFF\xBD";
+  return kVowels.find(c) != std::string_view::npos;
 }
 
 // Replaces the last phone by `name`, or appends a phone `name`, as the
@@ -154,7 +155,9 @@ void linkFrenchWord(std::string_view word, std::string_view next, PhoneList& pho
   if (phones.empty() || linkNumber(word, next, phones) || !takesLiaison(next)) return;
   bool links = contains(kLinkingWords, word) ||
                std::any_of(std::begin(kLinkingPairs), std::end(kLinkingPairs),
-                           [&](const auto& pair) { return pair.word == word && pair.next == next; });
+                           [&](const auto& pair) {
+                             return pair.word == word && pair.next == next;
+                           });
   bool inverted = contains(kInvertedPronouns, next) && word != "et" &&
                   (word.ends_with('t') || word.ends_with('d'));
   if (!links && !inverted) return;

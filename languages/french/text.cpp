@@ -171,7 +171,9 @@ bool isChunkSeparator(char c) { return kChunkSeparators[static_cast<unsigned cha
 
 constexpr std::array<bool, 256> kEdgePunctuation = [] {
   std::array<bool, 256> table{};
-  for (char c : std::string_view(".,;:!?()[]{}\"'-*_`^|/~")) table[static_cast<unsigned char>(c)] = true;
+  for (char c : std::string_view(".,;:!?()[]{}\"'-*_`^|/~")) {
+    table[static_cast<unsigned char>(c)] = true;
+  }
   table[static_cast<unsigned char>(kOpeningQuote)] = true;
   table[static_cast<unsigned char>(kClosingQuote)] = true;
   return table;
@@ -529,7 +531,9 @@ class Reader {
   // An acronym that reads as a word ("OTAN", "UNESCO"): a vowel, no more
   // than two consonants in a row, and a vowel or one consonant at the end.
   static bool pronounceable(std::string_view word) {
-    auto vowel = [](char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; };
+    auto vowel = [](char c) {
+      return std::string_view("aeiouy").find(c) != std::string_view::npos;
+    };
     size_t run = 0;
     bool vowels = false;
     for (char c : word) {
@@ -549,7 +553,9 @@ class Reader {
     if (numeral.size() == 1 && numeral.find_first_of("IVX") == std::string_view::npos) return false;
     int value = romanValue(numeral);
     OrdinalEnding ending = ordinalEnding(word.substr(split));
-    if (value == 0 || !ending.ordinal || ending.second || (ending.first && value != 1)) return false;
+    if (value == 0 || !ending.ordinal || ending.second || (ending.first && value != 1)) {
+      return false;
+    }
     say(ordinalWords(std::to_string(value), ending));
     return true;
   }
@@ -606,7 +612,9 @@ class Reader {
     if (number.decimals.empty()) {
       if (size_t after = readAfterWhole(number, end); after != end) return after;
     }
-    if (const Unit* unit = unitAt(rest)) return readAmount(number, *unit, end + unit->symbol.size());
+    if (const Unit* unit = unitAt(rest)) {
+      return readAmount(number, *unit, end + unit->symbol.size());
+    }
     if (end == core_.size()) {
       std::string_view after = joinedCore(1);
       if (const Unit* unit = unitAt(after); unit && unit->symbol.size() == after.size()) {
@@ -699,7 +707,9 @@ class Reader {
     long b = valueOf(core_.substr(end + 1, secondEnd - end - 1));
     if (b < 0) return end;
     bool date = a >= 1 && a <= 31 && b >= 1 && b <= 12 && secondEnd - end - 1 == 2;
-    if (secondEnd + 1 < core_.size() && core_[secondEnd] == '/' && isAsciiDigit(core_[secondEnd + 1])) {
+    bool year = secondEnd + 1 < core_.size() && core_[secondEnd] == '/' &&
+                isAsciiDigit(core_[secondEnd + 1]);
+    if (year) {
       size_t yearEnd = digitRunEnd(core_, secondEnd + 1);
       size_t yearDigits = yearEnd - secondEnd - 1;
       if (!date || (yearDigits != 2 && yearDigits != 4)) return end;
@@ -765,7 +775,9 @@ class Reader {
       // "deux millions d'euros": a round number of millions counts its unit.
       bool millions = number.decimals.empty() && number.integer.size() > 6 &&
                       number.integer.ends_with("000000");
-      if (millions) say(std::string_view("aeiou").find(name[0]) != std::string_view::npos ? "d'" : "de");
+      if (millions) {
+        say(std::string_view("aeiou").find(name[0]) != std::string_view::npos ? "d'" : "de");
+      }
       say(name);
       return end;
     }

@@ -138,13 +138,12 @@ inline constexpr Unit kUnits[] = {
 
 // Nouns after which a number ending in one says "une" ("21 pages").
 inline constexpr std::string_view kFeminineNouns[] = {
-    "ann\xE9" "e",  "ann\xE9" "es", "chose",    "choses",  "classe",  "classes",
-    "femme",        "femmes",       "fille",    "filles",  "fois",    "heure",
-    "heures",       "journ\xE9" "e", "ligne",   "lignes",  "maison",  "maisons",
-    "minute",       "minutes",      "nuit",     "nuits",   "page",     "pages",   "partie",  "parties",
-    "personne",     "personnes",    "place",    "places",  "question", "questions",
-    "seconde",      "secondes",     "semaine",  "semaines", "ville",  "villes",
-    "voiture",      "voitures",     "\xE9tape", "\xE9tapes", "\xE9" "dition", "\xE9" "ditions",
+    "ann\xE9" "e", "ann\xE9" "es", "chose", "choses", "classe", "classes", "femme", "femmes",
+    "fille", "filles", "fois", "heure", "heures", "journ\xE9" "e", "ligne", "lignes", "maison",
+    "maisons", "minute", "minutes", "nuit", "nuits", "page", "pages", "partie", "parties",
+    "personne", "personnes", "place", "places", "question", "questions", "seconde", "secondes",
+    "semaine", "semaines", "ville", "villes", "voiture", "voitures", "\xE9tape", "\xE9tapes",
+    "\xE9" "dition", "\xE9" "ditions",
 };
 
 // Words after which a Roman numeral is a number ("chapitre IV" is
