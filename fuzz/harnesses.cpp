@@ -26,6 +26,7 @@
 #include "languages/arabic/script.h"
 #include "languages/arabic/text.h"
 #include "languages/english/text.h"
+#include "languages/french/text.h"
 #include "languages/languages.h"
 #include "languages/english/numbers.h"
 #include "speak/phrasing.h"
@@ -451,16 +452,29 @@ void fuzzEnglishText(std::string_view input) {
                 [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
 }
 
+// Lower-case letters of Latin-1 (ASCII and accented) and the apostrophe.
+bool isLatin1WordByte(char c) {
+  unsigned char b = static_cast<unsigned char>(c);
+  return (b >= 'a' && b <= 'z') || c == '\'' || (b >= 0xDF && b != 0xF7);
+}
+
 // The Dutch text reader on the input as one line, handing its text on in
 // small pieces: words of lower-case Latin-1 letters and apostrophes.
 void fuzzDutchText(std::string_view input) {
   std::string text;
   dutch::readText(input, knownIfEven, [&text](std::string_view piece) { text += piece; }, 16);
   check(text == dutch::readText(input, knownIfEven), "the pieces make the whole text");
-  checkReadText(input, text, [](char c) {
-    unsigned char b = static_cast<unsigned char>(c);
-    return (b >= 'a' && b <= 'z') || c == '\'' || (b >= 0xDF && b != 0xF7);
-  });
+  checkReadText(input, text, isLatin1WordByte);
+}
+
+// The French text reader on the input as one line of Latin-1 letters, the
+// same whether it hands its text on whole or in small pieces.
+void fuzzFrenchText(std::string_view input) {
+  std::string text = readFrenchText(input, knownIfEven);
+  checkReadText(input, text, isLatin1WordByte);
+  std::string pieces;
+  readFrenchText(input, knownIfEven, [&pieces](std::string_view piece) { pieces += piece; }, 16);
+  check(pieces == text, "the pieces make the whole");
 }
 
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
@@ -657,6 +671,7 @@ const Harness kHarnesses[] = {
     {"arabic_script", fuzzArabicScript},
     {"english_text", fuzzEnglishText},
     {"dutch_text", fuzzDutchText},
+    {"french_text", fuzzFrenchText},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},
     {"plot", fuzzPlot},

@@ -22,6 +22,7 @@
 
 #include "languages/english/text.h"
 #include "program_runner.h"
+#include "support.h"
 #include "speak/speak.h"
 #include "voice/voice.h"
 
@@ -47,28 +48,6 @@ std::vector<Sentence> readSentences(const std::string& path) {
     sentences.push_back(std::move(s));
   }
   return sentences;
-}
-
-// The phone names of each utterance in speak_text's echo, one string each.
-std::vector<std::string> phonesOfUtterances(const std::string& text) {
-  std::vector<std::string> utterances;
-  std::istringstream in(text);
-  std::string phones;
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("; Target ", 0) == 0) {
-      inside = false;
-      phones.clear();
-    } else if (line == "#") {
-      utterances.push_back(phones);
-    } else if (line == "_ 100") {
-      inside = !inside;
-    } else if (inside && !line.empty() && line[0] != ';') {
-      std::string name = line.substr(0, line.find(' '));
-      if (name != "_") phones += name + " ";
-    }
-  }
-  return utterances;
 }
 
 TEST(EnglishTextReal, SentencesAreReadAsACarefulReaderReadsThem) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fatal.h"
 #include "segments/phone.h"
@@ -12,6 +13,11 @@
 
 // A converter model that turns every letter into the phone "a".
 inline constexpr const char* kTinyModel = "T\n[ 1 _ a a ]\n";
+
+// The phone names of each utterance in speak_text's echo (the phones
+// between its opening and closing "_ 100", pauses left out), one string
+// each, every name followed by a space.
+std::vector<std::string> phonesOfUtterances(const std::string& echo);
 
 // The phonetic text the writer makes of `phones`.
 std::string written(const PhoneList& phones);
