@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 # Top layer first.
 layers=(
   "tests bench"
-  "programs fuzz tools/spanish"
+  "programs fuzz tools/spanish python"
+  "library"
   "letter2phone/train wave"
   "speak languages voice_image"
   "letter2phone plot"
@@ -30,6 +31,7 @@ folder_of() {
   case $1 in
     letter2phone/train/*) echo letter2phone/train ;;
     tools/spanish/*) echo tools/spanish ;;
+    include/speakfront/* | speakfront/*) echo library ;;  # the public headers
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac
