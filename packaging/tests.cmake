@@ -18,7 +18,8 @@ endif()
 add_test(NAME install_voices_work_from_any_folder
          COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/test_install.sh"
                  "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
-                 "${CMAKE_CURRENT_BINARY_DIR}/install-test" ${speak_expect_manpages})
+                 "${CMAKE_CURRENT_BINARY_DIR}/install-test" ${speak_expect_manpages}
+                 "${PROJECT_SOURCE_DIR}" "$<$<TARGET_EXISTS:speakfront_python>:${SPEAK_PYTHON}>")
 set_tests_properties(install_voices_work_from_any_folder PROPERTIES RESOURCE_LOCK speak_install)
 
 if(DPKG_DEB_PROGRAM)
