@@ -8,9 +8,10 @@
 #    installed voice from an unrelated working folder; phonemize, the
 #    examples in docs/example built against the installed library (CMake
 #    package, static archive, pkg-config) and, given a Python, the module's
-#    tests must work from the prefix.
-# Usage: test_install.sh CMAKE BUILD_DIR SCRATCH EXPECT_MANPAGES(yes|no) SOURCE_DIR [PYTHON]
-cmake=$1 build=$2 scratch=$3 manpages=$4 source=$5 python=${6:-}
+#    tests must work from the prefix (the examples only given SOURCE_DIR:
+#    a sanitized library links only into sanitized programs).
+# Usage: test_install.sh CMAKE BUILD_DIR SCRATCH EXPECT_MANPAGES(yes|no) [SOURCE_DIR [PYTHON]]
+cmake=$1 build=$2 scratch=$3 manpages=$4 source=${5:-} python=${6:-}
 . "$(dirname "$0")/speak_check.sh"
 rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
 
@@ -47,6 +48,7 @@ libdir=$(dirname "$lib")
 hello_ipa="həˈloʊ, ˈwɝld!"
 [ "$(echo 'Hello, world!' | (cd "$scratch/elsewhere" && "$prefix/bin/phonemize" --ipa --keep-punctuation))" = "$hello_ipa" ] ||
   fail "phonemize from the prefix did not give $hello_ipa"
+[ -n "$source" ] || exit 0
 "$cmake" -S "$source/docs/example" -B "$scratch/example" -DCMAKE_PREFIX_PATH="$prefix" \
   >"$scratch/example.log" 2>&1 && "$cmake" --build "$scratch/example" >>"$scratch/example.log" 2>&1 ||
   fail "the examples did not build against the installed package: $(tail -n 20 "$scratch/example.log")"

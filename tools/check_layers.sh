@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 # Top layer first.
 layers=(
-  "tests bench"
+  "tests bench docs"
   "programs fuzz tools/spanish python"
   "library"
   "letter2phone/train wave"
