@@ -1,8 +1,8 @@
 // phonemize: each line of text as the words' phones, one output line per
 // input line, in phone names or IPA.
 //
-// Lines are read in batches; with -j N, up to 2N batches are in work at once
-// on N threads, and their output is written in input order. On a terminal,
+// Lines are read in batches; with -j N, up to N batches are in work at once,
+// each on a thread of its own, and their output is written in input order. On a terminal,
 // a progress line on standard error tells how far a long input has come.
 #include <unistd.h>
 
@@ -22,8 +22,10 @@
 namespace {
 
 constexpr int kExitUsage = 1;
-constexpr size_t kBatchBytes = 64 * 1024;
-constexpr size_t kBatchLines = 2000;
+// Small enough that threads share a short file evenly, large enough that a
+// thread's start is nothing beside its batch.
+constexpr size_t kBatchBytes = 16 * 1024;
+constexpr size_t kBatchLines = 500;
 
 const char kUsage[] =
     "Usage: phonemize [-v VOICE] [--ipa] [--no-stress] [--word-sep S] [--phone-sep S]\n"
@@ -209,7 +211,7 @@ int run(const Options& options) {
       std::string out = transcribeBatch(voice, batch, options.format);
       std::fwrite(out.data(), 1, out.size(), stdout);
     } else {
-      if (work.size() >= 2 * options.threads) writeFront();
+      if (work.size() >= options.threads) writeFront();
       work.push_back(std::async(std::launch::async, [&voice, &options, batch = std::move(batch)] {
         return transcribeBatch(voice, batch, options.format);
       }));

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   }
   speakfront_format format = speakfront_default_format();
   format.ipa = 1;
+  format.keep_punctuation = 1;
   char* line = speakfront_phonemize(voice, "Hello, world!", &format, &error);
   if (line) printf("%s\n", line);
   speakfront_free(line ? line : error);
