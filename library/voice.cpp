@@ -20,6 +20,7 @@
 #include "segments/phone.h"
 #include "speak/speak.h"
 #include "speak/speaker.h"
+#include "voice/voice.h"
 
 using speakfront::Error;
 

@@ -2,13 +2,14 @@
 //
 // The text goes the speaking road up to the phones of each word: the voice's
 // text reader in pieces, each piece cut at its phrase boundaries (the same
-// splitter phrasing uses, so "3.14" keeps its dot), each phrase tokenized
-// and every word looked up or converted on its own. The boundary marks
+// splitter phrasing uses, so "3.14" keeps its dot), each phrase tokenized,
+// its words looked up or converted and then linked (a word's phones may
+// change with the word after it in the phrase). The boundary marks
 // between two phrases are what the splitter leaves out between them.
 #include <string>
 #include <vector>
 
-#include "languages/phrasing.h"
+#include "speak/phrasing.h"
 #include "speak/speak.h"
 
 namespace {
@@ -31,7 +32,6 @@ void takeBoundaries(std::string_view gap, const WordSink& take) {
 void Speak::readWords(std::string_view text, bool boundaries, const WordSink& take) {
   std::string storage;
   WordList words;
-  PhoneList phones;
   bool ended = false;  // the text ends at its first NUL byte
   readable(text, storage, [&](std::string_view piece) {
     if (ended) return;
@@ -43,11 +43,9 @@ void Speak::readWords(std::string_view text, bool boundaries, const WordSink& ta
     for (size_t i = 0; i < phrases.size(); ++i) {
       words.clear();
       tokenize(words, phrases[i].text);
-      for (const auto& [word, tag] : words) {
-        phones.clear();
-        wordToPhones(phones, word, tag);
+      wordsToPhones(words, [&take](std::string_view word, PhoneList& phones) {
         take(word, phones, false);
-      }
+      });
       if (!boundaries) continue;
       const char* gapStart = phrases[i].text.data() + phrases[i].text.size();
       const char* gapEnd = i + 1 < phrases.size() ? phrases[i + 1].text.data() : end;

@@ -1,7 +1,7 @@
 // The English text normalizer: what it makes of each kind of written text,
 // the boundary tokens it keeps, word tags, hostile input, and voices that
 // turn it on with the option line "text english".
-#include "languages/english_text.h"
+#include "languages/english/text.h"
 
 #include <gtest/gtest.h>
 

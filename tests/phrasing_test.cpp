@@ -1,6 +1,6 @@
 // Phrasing: where a line splits into phrases, and what each phrase keeps
 // of the language model's treatment of an utterance.
-#include "languages/phrasing.h"
+#include "speak/phrasing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include <string>
 
 #include "demo_voice.h"
-#include "languages/english_text.h"
-#include "languages/english_words.h"
+#include "languages/english/pack.h"
+#include "languages/english/text.h"
+#include "languages/english/words.h"
+#include "voice/voice.h"
 
 namespace {
 
@@ -55,16 +57,16 @@ TEST(SplitPhrases, RawAndNormalizedText) {
 }
 
 TEST(SplitPhrases, SentencesPauseLongerThanCommas) {
-  EXPECT_GE(pauseAfter(Boundary::comma), 100);
-  EXPECT_LT(pauseAfter(Boundary::comma), pauseAfter(Boundary::colon));
-  EXPECT_LT(pauseAfter(Boundary::colon), pauseAfter(Boundary::stop));
-  EXPECT_EQ(pauseAfter(Boundary::stop), pauseAfter(Boundary::question));
+  EXPECT_GE(englishPhrasing().pauseAfter(Boundary::comma), 100);
+  EXPECT_LT(englishPhrasing().pauseAfter(Boundary::comma), englishPhrasing().pauseAfter(Boundary::colon));
+  EXPECT_LT(englishPhrasing().pauseAfter(Boundary::colon), englishPhrasing().pauseAfter(Boundary::stop));
+  EXPECT_EQ(englishPhrasing().pauseAfter(Boundary::stop), englishPhrasing().pauseAfter(Boundary::question));
 }
 
 std::unique_ptr<Speak> phrasedDemoVoice() {
   std::unique_ptr<Speak> voice = loadDemoVoice();
   VoiceOptions options;
-  options.englishPhrasing = true;
+  options.phrasing = &englishPhrasing();
   voice->setOptions(options);
   return voice;
 }
@@ -109,6 +111,40 @@ std::string phraseEnds(Speak& voice, std::string_view text, double factor = 1) {
   }
   endPhrase();
   return out;
+}
+
+// A phrase that punctuation leaves longer than 40 words is spoken as breath
+// groups that end as at a comma: before its last function word from word
+// 20 on, else after 40 words; never between a word tag and its word. Fed in
+// pieces or whole, the groups are the same.
+TEST(SpeakPhrases, OverLongPhrasesAreSpokenAsBreathGroups) {
+  std::unique_ptr<Speak> voice = phrasedDemoVoice();
+  auto words = [](int n, const char* word) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += std::string(i ? " " : "") + word;
+    return text;
+  };
+  auto pauses = [&](const std::string& text) {
+    std::string out = phraseEnds(*voice, text);
+    return std::count(out.begin(), out.end(), '_');
+  };
+  EXPECT_EQ(pauses(words(40, "hello")), 0);
+  EXPECT_EQ(pauses(words(41, "hello")), 1);
+  EXPECT_EQ(pauses(words(100, "hello")), 2);
+  EXPECT_EQ(pauses(words(81, "hello") + ", " + words(10, "world")), 3);
+  // The cut falls before "the", the last function word from word 20 on.
+  std::string text = words(25, "hello") + " the " + words(20, "world");
+  EXPECT_EQ(phraseEnds(*voice, text), phraseEnds(*voice, words(25, "hello") + ", the " + words(20, "world")));
+  // A tag stays with its word: with this model only a word tagged X has a
+  // phone.
+  std::istringstream phonemes("x 50 10 V\n"), lexicon(""), model("ST\n[ 1 _ X x ]\n");
+  std::unique_ptr<Speak> tagged = makeSpeak("American", phonemes, lexicon, model, "V");
+  VoiceOptions options;
+  options.phrasing = &englishPhrasing();
+  tagged->setOptions(options);
+  PhoneList phones;
+  tagged->speak(phones, words(39, "b") + " \\X a a", 130, 40, 1);
+  EXPECT_EQ(std::count_if(phones.begin(), phones.end(), [](const Phone& p) { return p.name == "x"; }), 1);
 }
 
 TEST(SpeakPhrases, TunesAndPauses) {
@@ -181,7 +217,7 @@ TEST(SpeakPhrases, PiecesAreSpokenAsTheWholeText) {
   auto speakInPieces = [&voice](std::string_view text, auto nextCut) {
     std::ostringstream out;
     PhoneSink sink = [&out](PhoneList& part) { out << part; };
-    PhraseSpeaker speaker(*voice, 130, 40, 1.5, sink);
+    PhraseSpeaker speaker(*voice, englishPhrasing(), 130, 40, 1.5, sink);
     for (size_t at = 0; at < text.size();) {
       size_t cut = std::min(nextCut(text, at), text.size());
       speaker.add(text.substr(at, cut - at));
@@ -192,7 +228,7 @@ TEST(SpeakPhrases, PiecesAreSpokenAsTheWholeText) {
   };
   auto whole = [&voice](std::string_view text) {
     std::ostringstream out;
-    speakPhrases(*voice, text, 130, 40, 1.5, [&out](PhoneList& part) { out << part; });
+    speakPhrases(*voice, englishPhrasing(), text, 130, 40, 1.5, [&out](PhoneList& part) { out << part; });
     return out.str();
   };
   size_t step = 0;

@@ -20,7 +20,7 @@
 // reaches them, and the words read are handed on in pieces, so a long line
 // costs the few chunks around the reader and a piece of text, not a copy of
 // the line in either form.
-#include "languages/english_text.h"
+#include "languages/english/text.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +28,9 @@
 #include <vector>
 
 #include "base/scan.h"
-#include "languages/english_text_tables.h"
-#include "languages/numbers.h"
+#include "base/utf8.h"
+#include "languages/english/numbers.h"
+#include "languages/english/text_tables.h"
 
 namespace {
 
@@ -87,26 +88,6 @@ void appendCodePoint(std::string& out, char32_t code, std::string_view rest) {
   out += found != std::end(kCodePoints) && found->code == code ? found->ascii : " ";
 }
 
-// Decodes the UTF-8 sequence at the start of `text` into `code`; returns its
-// length, or 0 when the bytes are not a valid sequence.
-size_t decodeUtf8(std::string_view text, char32_t& code) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char first = byte(0);
-  size_t length = first >= 0xF0 && first <= 0xF4   ? 4
-                  : first >= 0xE0 && first <= 0xEF ? 3
-                  : first >= 0xC2 && first <= 0xDF ? 2
-                                                   : 0;
-  if (length == 0 || text.size() < length) return 0;
-  code = first & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return overlong || surrogate || code > 0x10FFFF ? 0 : length;
-}
-
 std::string toAscii(std::string_view line) {
   std::string out;
   out.reserve(line.size());
@@ -125,9 +106,9 @@ std::string toAscii(std::string_view line) {
       ++i;
       continue;
     }
-    char32_t code = byte;  // a stray byte reads as Latin-1
-    size_t length = decodeUtf8(line.substr(i), code);
-    i += length == 0 ? 1 : length;
+    Utf8Char decoded = decodeUtf8(line.substr(i));
+    char32_t code = decoded.length == 0 ? byte : decoded.code;  // a stray byte reads as Latin-1
+    i += decoded.length == 0 ? 1 : decoded.length;
     if (code < 0xA0) {
       out += ' ';
     } else {
@@ -349,7 +330,7 @@ long dayOf(std::string_view text) {
 
 class Reader {
  public:
-  Reader(std::string_view text, const KnownWord& known, const EnglishTextPiece& take,
+  Reader(std::string_view text, const KnownWord& known, const TextPiece& take,
          size_t pieceBytes)
       : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
 
@@ -1160,7 +1141,7 @@ class Reader {
 
   ChunkWindow chunks_;
   const KnownWord& known_;
-  const EnglishTextPiece& take_;
+  const TextPiece& take_;
   size_t pieceBytes_;
   size_t k_ = 0;                // the chunk being read
   size_t skipCore_ = kNone;     // a chunk whose core was read with the one before
@@ -1178,7 +1159,7 @@ class Reader {
 }  // namespace
 
 void normalizeEnglishText(std::string_view line, const KnownWord& known,
-                          const EnglishTextPiece& take, size_t pieceBytes) {
+                          const TextPiece& take, size_t pieceBytes) {
   line = line.substr(0, line.find('\0'));
   // Most lines are printable ASCII already and are read as they are.
   bool printable =

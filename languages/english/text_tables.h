@@ -1,4 +1,4 @@
-// The word lists of the English text normalizer (languages/english_text.cpp).
+// The word lists of the English text normalizer (languages/english/text.cpp).
 //
 // Everything the normalizer knows about particular words and symbols is in
 // these tables; extending a table is enough to teach it a new abbreviation,
