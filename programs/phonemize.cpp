@@ -1,20 +1,25 @@
 // phonemize: each line of text as the words' phones, one output line per
 // input line, in phone names or IPA.
 //
-// Lines are read in batches; with -j N, up to N batches are in work at once,
-// each on a thread of its own, and their output is written in input order. On a terminal,
+// Lines are read in batches; with -j N, N threads take the batches in turn,
+// and their output is written in input order. On a terminal,
 // a progress line on standard error tells how far a long input has come.
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <condition_variable>
 #include <deque>
+#include <exception>
 #include <fstream>
-#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "speakfront/voice.h"
@@ -22,8 +27,8 @@
 namespace {
 
 constexpr int kExitUsage = 1;
-// Small enough that threads share a short file evenly, large enough that a
-// thread's start is nothing beside its batch.
+// Small enough that threads share a short file evenly, large enough that
+// handing a batch over is nothing beside its work.
 constexpr size_t kBatchBytes = 16 * 1024;
 constexpr size_t kBatchLines = 500;
 
@@ -184,18 +189,94 @@ std::string transcribeBatch(const speakfront::Voice& voice, const std::vector<st
   return out;
 }
 
+// N threads transcribe batches in the order they were given; the caller
+// writes the finished ones in that order, while at most `window` batches
+// wait to be written.
+class BatchPool {
+ public:
+  BatchPool(const speakfront::Voice& voice, const speakfront::Format& format, unsigned threads)
+      : voice_(voice), format_(format), window_(4 * threads) {
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  }
+  ~BatchPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  // Adds a batch, first writing finished ones while the window is full.
+  void submit(std::vector<std::string> batch) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (jobs_.size() >= window_) writeFront(lock);
+    jobs_.push_back(std::make_unique<Job>());
+    jobs_.back()->lines = std::move(batch);
+    changed_.notify_all();
+  }
+  // Writes every batch as it is finished.
+  void finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!jobs_.empty()) writeFront(lock);
+  }
+
+ private:
+  struct Job {
+    std::vector<std::string> lines;
+    std::string out;
+    std::exception_ptr error;
+    bool done = false;
+  };
+
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stop_ || next_ < jobs_.size(); });
+      if (stop_) return;
+      Job& job = *jobs_[next_++];
+      lock.unlock();
+      try {
+        job.out = transcribeBatch(voice_, job.lines, format_);
+      } catch (...) {
+        job.error = std::current_exception();
+      }
+      lock.lock();
+      job.done = true;
+      changed_.notify_all();
+    }
+  }
+  // Waits for the oldest batch and writes it (or throws its error).
+  void writeFront(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [this] { return jobs_.front()->done; });
+    std::unique_ptr<Job> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    --next_;  // the oldest was taken
+    lock.unlock();
+    if (job->error) std::rethrow_exception(job->error);
+    std::fwrite(job->out.data(), 1, job->out.size(), stdout);
+    lock.lock();
+  }
+
+  const speakfront::Voice& voice_;
+  const speakfront::Format& format_;
+  const size_t window_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::unique_ptr<Job>> jobs_;  // unwritten batches in input order
+  size_t next_ = 0;                         // the first of them no thread has taken
+  bool stop_ = false;
+  std::vector<std::thread> workers_;
+};
+
 int run(const Options& options) {
   speakfront::Voice voice(options.voice.empty() ? speakfront::defaultVoicePath() : options.voice);
   voice.transcribe("", options.format);  // no IPA map: say so before reading
   LineReader reader(options.files);
   Progress progress(totalBytes(options.files));
-  std::deque<std::future<std::string>> work;  // batches in input order
+  std::optional<BatchPool> pool;
+  if (options.threads > 1) pool.emplace(voice, options.format, options.threads);
   size_t lines = 0;
-  auto writeFront = [&] {
-    std::string out = work.front().get();
-    work.pop_front();
-    std::fwrite(out.data(), 1, out.size(), stdout);
-  };
   bool more = true;
   while (more) {
     std::vector<std::string> batch;
@@ -207,18 +288,15 @@ int run(const Options& options) {
     }
     if (batch.empty()) break;
     lines += batch.size();
-    if (options.threads == 1) {
+    if (pool) {
+      pool->submit(std::move(batch));
+    } else {
       std::string out = transcribeBatch(voice, batch, options.format);
       std::fwrite(out.data(), 1, out.size(), stdout);
-    } else {
-      if (work.size() >= options.threads) writeFront();
-      work.push_back(std::async(std::launch::async, [&voice, &options, batch = std::move(batch)] {
-        return transcribeBatch(voice, batch, options.format);
-      }));
     }
     progress.update(lines, reader.bytes());
   }
-  while (!work.empty()) writeFront();
+  if (pool) pool->finish();
   return std::fflush(stdout) == 0 ? 0 : 255;
 }
 
