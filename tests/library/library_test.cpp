@@ -115,23 +115,28 @@ TEST(Library, CLayer) {
 }
 
 // One Voice from several threads at once gives every line what one thread
-// gives it.
+// gives it; the French voice converts with a tree, which interns symbols.
 TEST(LibraryThreads, OneVoiceSharedByThreads) {
   std::vector<std::string> lines;
   for (int i = 0; i < 60; ++i) {
     lines.push_back("Line " + std::to_string(i * 37) + ": Zyxtor met Dr. Quennel at 5 p.m.");
   }
-  std::vector<std::string> expected = american().transcribe(lines, ipa(), 1);
-  EXPECT_EQ(american().transcribe(lines, ipa(), 3), expected);
-  std::vector<std::vector<std::string>> got(3);
-  std::vector<std::thread> threads;
-  for (auto& result : got) {
-    threads.emplace_back([&] {
-      for (const std::string& line : lines) result.push_back(american().transcribe(line, ipa()));
-    });
+  for (const char* name : {"american", "french"}) {
+    SCOPED_TRACE(name);
+    const speakfront::Voice voice(kVoices + name + "/voice");
+    speakfront::Format format;  // phone names: every voice has them
+    std::vector<std::string> expected = voice.transcribe(lines, format, 1);
+    EXPECT_EQ(voice.transcribe(lines, format, 3), expected);
+    std::vector<std::vector<std::string>> got(3);
+    std::vector<std::thread> threads;
+    for (auto& result : got) {
+      threads.emplace_back([&] {
+        for (const std::string& line : lines) result.push_back(voice.transcribe(line, format));
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : got) EXPECT_EQ(result, expected);
   }
-  for (auto& thread : threads) thread.join();
-  for (const auto& result : got) EXPECT_EQ(result, expected);
 }
 
 // The phone names of a phoneme table file: the first field of each row.
