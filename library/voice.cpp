@@ -82,6 +82,18 @@ std::vector<speakfront::Word> wordsOf(Speak& speak, std::string_view text, bool 
   return words;
 }
 
+// One line written as `format` says, with a borrowed copy of the voice.
+std::string transcribeWith(const speakfront::Voice::State& state, Speak& speak,
+                           std::string_view text, const speakfront::Format& format) {
+  if (format.ipa && !state.ipa) {
+    fatal(kExitFailure, "The voice has no IPA map: %s\n", state.ipaPath.c_str());
+  }
+  std::string line;
+  appendWords(line, wordsOf(speak, text, format.keepPunctuation), format,
+              state.ipa ? &*state.ipa : nullptr, state.ipaPath);
+  return line;
+}
+
 }  // namespace
 
 namespace speakfront {
@@ -108,16 +120,7 @@ std::vector<Word> Voice::phonemize(std::string_view text, bool keepPunctuation) 
 
 std::string Voice::transcribe(std::string_view text, const Format& format) const {
   return guardFatal([&] {
-    if (format.ipa && !state_->ipa) {
-      fatal(kExitFailure, "The voice has no IPA map: %s\n", state_->ipaPath.c_str());
-    }
-    std::string line;
-    withSpeak(*state_, [&](Speak& speak) {
-      appendWords(line, wordsOf(speak, text, format.keepPunctuation), format,
-                  state_->ipa ? &*state_->ipa : nullptr, state_->ipaPath);
-      return 0;
-    });
-    return line;
+    return withSpeak(*state_, [&](Speak& speak) { return transcribeWith(*state_, speak, text, format); });
   });
 }
 
@@ -131,7 +134,14 @@ std::vector<std::string> Voice::transcribe(const std::vector<std::string>& lines
   std::optional<Error> error;
   auto work = [&](unsigned first) {
     try {
-      for (size_t i = first; i < lines.size(); i += threads) out[i] = transcribe(lines[i], format);
+      guardFatal([&] {
+        withSpeak(*state_, [&](Speak& speak) {
+          for (size_t i = first; i < lines.size(); i += threads) {
+            out[i] = transcribeWith(*state_, speak, lines[i], format);
+          }
+          return 0;
+        });
+      });
     } catch (const Error& e) {
       std::lock_guard<std::mutex> lock(errorMutex);
       if (!error) error = e;

@@ -182,8 +182,8 @@ class LineReader {
 std::string transcribeBatch(const speakfront::Voice& voice, const std::vector<std::string>& lines,
                             const speakfront::Format& format) {
   std::string out;
-  for (const std::string& line : lines) {
-    out += voice.transcribe(line, format);
+  for (const std::string& line : voice.transcribe(lines, format, 1)) {
+    out += line;
     out += '\n';
   }
   return out;
