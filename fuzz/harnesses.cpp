@@ -29,6 +29,7 @@
 #include "languages/french/text.h"
 #include "languages/languages.h"
 #include "languages/english/numbers.h"
+#include "library/ipa.h"
 #include "speak/phrasing.h"
 #include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
@@ -40,6 +41,8 @@
 #include "segments/phone.h"
 #include "segments/phonetic_file.h"
 #include "segments/utterance.h"
+#include "speakfront/speakfront.h"
+#include "speakfront/voice.h"
 #include "speak/lexicon.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
@@ -592,6 +595,49 @@ void fuzzWav(std::string_view input) {
   check(back.rate == sound.rate && back.samples == sound.samples, "a WAV reads back as written");
 }
 
+
+// The public library's entry points: the input is an IPA map, a NUL byte
+// and lines of text. Each line goes through the C++ Voice (words, the IPA
+// line with the input's map, the utterance) and the C layer, on the small
+// American test voice with the English text reader and phrasing on.
+void fuzzLibrary(std::string_view input) {
+  static const ScratchFolder folder;
+  static const speakfront::Voice voice = [] {
+    std::string data = (std::filesystem::current_path() / "tests/fixtures/demo_american/").string();
+    return speakfront::Voice(folder.write(
+        "voice", "American\n" + data + "phonemes\n" + data + "lexicon\n" + data +
+                     "letter2phone\nSPEAK_FUZZ\ntext english\nphrasing english\n"));
+  }();
+  static speakfront_voice* const cVoice = speakfront_open(voice.path().c_str(), nullptr);
+  check(cVoice != nullptr, "the C layer opens the voice");
+  std::vector<std::string> parts = sections(input, 2);
+  std::istringstream mapText(parts[0]);
+  IpaMap map = readIpaMap(mapText, "fuzz");
+  speakfront::Format format;
+  format.ipa = true;
+  format.keepPunctuation = true;
+  for (const std::string& line : linesOf(parts[1])) {
+    std::vector<speakfront::Word> words = voice.phonemize(line, true);
+    for (const speakfront::Word& word : words) {
+      check(!word.boundary || word.phones.empty(), "a boundary has no phones");
+      for (size_t at : stressMarkPositions(map, word.phones)) {
+        check(at < word.phones.size(), "the stress mark stands before a phone");
+      }
+    }
+    std::string out;
+    try {
+      appendWords(out, words, format, &map, "fuzz");
+    } catch (const FatalError&) {
+      // a phone the input's map lacks
+    }
+    voice.utterance(line);
+    char* error = nullptr;
+    char* names = speakfront_phonemize(cVoice, line.c_str(), nullptr, &error);
+    check(names != nullptr && error == nullptr, "the C layer phonemizes any line");
+    speakfront_free(names);
+  }
+}
+
 }  // namespace
 
 // A pronouncing dictionary, trained on as letter2phone_train does with a
@@ -679,6 +725,7 @@ const Harness kHarnesses[] = {
     {"festival_script", fuzzFestivalScript},
     {"wav", fuzzWav},
     {"voice_image", fuzzVoiceImage},
+    {"library", fuzzLibrary},
 };
 const int kHarnessCount = std::size(kHarnesses);
 

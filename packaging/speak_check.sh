@@ -9,11 +9,11 @@ fail() {
 # training tools and (when built) their manual pages are under ROOT/usr;
 # WHERE names the installation in messages.
 expect_installed() {
-  for program in speak_text speak_carrier speak_compile phonetic_plot letter2phone_train letter2phone_eval; do
+  for program in speak_text speak_carrier speak_compile phonetic_plot letter2phone_train letter2phone_eval phonemize; do
     [ -x "$1/usr/bin/$program" ] || fail "no usr/bin/$program $2"
   done
   [ "$3" = yes ] || return 0
-  for page in man1/speak_text.1.gz man1/speak_compile.1.gz man1/letter2phone_train.1.gz man1/letter2phone_eval.1.gz \
+  for page in man1/speak_text.1.gz man1/phonemize.1.gz man1/speak_compile.1.gz man1/letter2phone_train.1.gz man1/letter2phone_eval.1.gz \
               man5/speakfront-voice.5.gz man5/speakfront-phonetic.5.gz; do
     [ -f "$1/usr/share/man/$page" ] || fail "no usr/share/man/$page $2"
   done

@@ -15,10 +15,19 @@ else()
   set(speak_expect_manpages no)
 endif()
 
+# The examples link the installed library, which a sanitized build makes
+# usable only from sanitized programs: they are built from plain builds.
+set(speak_example_source "${PROJECT_SOURCE_DIR}")
+if(SPEAK_SANITIZE OR SPEAK_TSAN OR SPEAK_FUZZ)
+  set(speak_example_source "")
+endif()
+
 add_test(NAME install_voices_work_from_any_folder
          COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/test_install.sh"
                  "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
-                 "${CMAKE_CURRENT_BINARY_DIR}/install-test" ${speak_expect_manpages})
+                 "${CMAKE_CURRENT_BINARY_DIR}/install-test" ${speak_expect_manpages}
+                 "${speak_example_source}"
+                 "$<$<TARGET_EXISTS:speakfront_python>:${SPEAK_PYTHON}>")
 set_tests_properties(install_voices_work_from_any_folder PROPERTIES RESOURCE_LOCK speak_install)
 
 if(DPKG_DEB_PROGRAM)

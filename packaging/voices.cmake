@@ -1,8 +1,8 @@
 # Installs every voice under voices/ (a folder holding a description file
 # named "voice") into share/speakfront/voices/<name>/.
 #
-# The data files, example carriers (*.pho) and data licences (LICENSE*) are
-# copied as they are. The description is not: the script
+# The data files, example carriers (*.pho), data licences (LICENSE*) and IPA
+# maps (ipa.map) are copied as they are. The description is not: the script
 # made from install_voice.cmake.in writes it at install time, naming the data
 # files by their absolute installed paths and keeping the lines after the
 # fifth (the voice's option lines) as they are, and compiles the voice's
@@ -36,8 +36,9 @@ function(speak_install_voice voice_folder)
     install(FILES "${file}" DESTINATION "${SPEAK_VOICE_DESTINATION}/${name}")
     list(APPEND SPEAK_VOICE_FILES "${base}")
   endforeach()
-  # Example carrier sentences and the licences of the data travel with their voice.
-  file(GLOB carriers "${voice_folder}/*.pho" "${voice_folder}/LICENSE*")
+  # Example carrier sentences, the licences of the data and the IPA map travel
+  # with their voice.
+  file(GLOB carriers "${voice_folder}/*.pho" "${voice_folder}/LICENSE*" "${voice_folder}/ipa.map")
   install(FILES ${carriers} DESTINATION "${SPEAK_VOICE_DESTINATION}/${name}")
   list(GET SPEAK_VOICE_FILES 0 SPEAK_VOICE_PHONEMES)
   list(GET SPEAK_VOICE_FILES 1 SPEAK_VOICE_LEXICON)

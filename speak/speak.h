@@ -52,6 +52,9 @@ VoiceData readVoiceData(std::istream& phonemes, std::istream& lexicon,
 // (word, word tag) pairs in text order.
 using WordList = std::vector<std::pair<std::string, std::string>>;
 
+// Takes one word as read with its phones, or a boundary token (no phones).
+using WordSink = std::function<void(std::string_view word, PhoneList& phones, bool boundary)>;
+
 class Speak {
  public:
   Speak(std::istream& phonemes, std::istream& lexicon, std::istream& letterToPhone,
@@ -77,6 +80,13 @@ class Speak {
   void speak(std::string_view text, double basePitch, double pitchRange, double durationFactor,
              const PhoneSink& sink);
   void textToPhones(PhoneList& phones, std::string_view text);
+  // Hands each word of `text` as the voice reads it (after its text reader
+  // and tokenizer) to `take` in order, with the word's phones before any
+  // prosody pass (a stressed vowel keeps its mark), as the word linker
+  // leaves them. With `boundaries`, each boundary token between phrases
+  // (`,` `.` `?` ...) comes too, as a word without phones and with
+  // `boundary` set; the sink may empty `phones`.
+  void readWords(std::string_view text, bool boundaries, const WordSink& take);
   // Appends the phones of one word of `tokenize`'s list: from the lexicon,
   // else as number words when a number reader is on, else converted with
   // the tag.

@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 
 # Top layer first.
 layers=(
-  "tests bench"
-  "programs fuzz tools"
+  "tests bench docs"
+  "programs fuzz tools python"
+  "library"
   "letter2phone/train wave"
   "voice"
   "languages voice_image"
@@ -33,6 +34,7 @@ folder_of() {
   case $1 in
     letter2phone/train/*) echo letter2phone/train ;;
     tools/*/*) echo tools ;;
+    include/speakfront/* | speakfront/*) echo library ;;  # the public headers
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac

@@ -8,8 +8,13 @@
 // times. A direct-mapped cache in front of the set answers those: a text of
 // up to seven bytes packs with its length into one 64-bit key, so a hit
 // costs a multiply and a compare instead of hashing and probing the set.
+//
+// Voices convert words on several threads at once (each with its own copy
+// of the voice, sharing this table): each thread has a cache of its own, and
+// the set is searched and grown under a lock, which only a cache miss takes.
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -43,11 +48,13 @@ struct CacheEntry {
 constexpr int kCacheBits = 11;
 
 CacheEntry& cacheEntry(uint64_t key) {
-  static std::array<CacheEntry, size_t{1} << kCacheBits> cache;
+  thread_local std::array<CacheEntry, size_t{1} << kCacheBits> cache;
   return cache[(key * kHashMultiplier) >> (64 - kCacheBits)];
 }
 
 const std::string* tableEntry(std::string_view text) {
+  static std::mutex mutex;
+  std::lock_guard<std::mutex> lock(mutex);
   auto& table = symbolTable();
   auto it = table.find(text);
   if (it == table.end()) it = table.emplace(text).first;
