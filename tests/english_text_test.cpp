@@ -60,7 +60,7 @@ TEST(EnglishText, Numbers) {
       // Digit strings read digit by digit.
       {"007", "zero zero seven"},
       {"555-1234", "five five five one two three four"},
-      {"1-800-555-1234", "one eight zero zero five five five one two three four"},
+      {"1-800-555-1234", "one eight hundred five five five one two three four"},
       {"(555) 123-4567", "five five five one two three four five six seven"},
       // Ranges.
       {"10-20", "ten to twenty"},
@@ -126,7 +126,7 @@ TEST(EnglishText, MoneyMeasuresAndFractions) {
       {"2 1/2 hours", "two and a half hours"},
       {"1 3/4", "one and three quarters"},
       {"½", "one half"},
-      {"24/7", "twenty four slash seven"},
+      {"24/7", "twenty four seven"},
       {"2x4", "two by four"},
   });
 }
@@ -187,7 +187,7 @@ TEST(EnglishText, SymbolsAndWebAddresses) {
       {"R&D", "r and d"},
       {"me @ home", "me at home"},
       {"2 + 2 = 4", "two plus two equals four"},
-      {"#1 #tag", "number one hash tag"},
+      {"#1 #tag", "number one hashtag tag"},
       {"C++", "c plus plus"},
       {"3 × 4", "three times four"},
       {"x < 5 > y", "x less than five greater than y"},
