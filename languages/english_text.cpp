@@ -181,12 +181,12 @@ Chunk chunkOf(std::string_view text) {
 }
 
 // The chunks of a text, cut as the reader comes to them. The reader looks
-// one chunk back and one ahead, so the last few cut are all that is kept.
+// two chunks back and two ahead, so the last few cut are all that is kept.
 class ChunkWindow {
  public:
   explicit ChunkWindow(std::string_view text) : text_(text) {}
 
-  // Chunk `k`, or nullptr past the last one; `k` is at most three chunks
+  // Chunk `k`, or nullptr past the last one; `k` is at most five chunks
   // behind the furthest asked for.
   Chunk* at(size_t k) const {
     while (cut_ <= k && next_ < text_.size()) cutNext();
@@ -211,7 +211,7 @@ class ChunkWindow {
   std::string_view text_;
   mutable size_t next_ = 0;  // where the next chunk's search starts
   mutable size_t cut_ = 0;   // chunks cut so far
-  mutable std::array<Chunk, 4> ring_;
+  mutable std::array<Chunk, 6> ring_;
 };
 
 // ---------------------------------------------------------------------------
@@ -370,7 +370,7 @@ class Reader {
         continue;
       }
       size_t said = words_;
-      if (readAreaCode(chunk) || readTimesSign(chunk)) continue;
+      if (readAreaCode(chunk) || readSignBetweenNumbers(chunk)) continue;
       punctuation(chunk.lead, chunk.core.empty() && chunk.trail.empty());
       if (k_ != skipCore_) readCore(chunk.core);
       std::string_view trail = chunk.trail;
@@ -882,7 +882,7 @@ class Reader {
     if (words.empty()) words = english_everyday::lettersAndLetters(core);
     if (words.empty()) words = rangeAcrossDash(core);
     if (words.empty() && !english_everyday::fullName(core, false).empty() &&
-        (beside(previous()) || beside(next()))) {
+        (beside(-1) || beside(1))) {
       words = english_everyday::fullName(core, false);
     }
     if (words.empty()) return false;
@@ -890,10 +890,14 @@ class Reader {
     return true;
   }
 
-  // Whether a chunk is a day, so that a day abbreviation beside it is one.
-  static bool beside(const Chunk* chunk) {
-    if (!chunk) return false;
-    return !english_everyday::fullName(chunk->core, false).empty();
+  // Whether a chunk near this one is a day, so that a day abbreviation
+  // here is one.
+  // A chunk `step` away, or one further when that is "&", "and" or "or".
+  bool beside(int step) const {
+    auto at = [&](int n) { return n >= 0 ? chunks_.at(k_ + n) : k_ >= size_t(-n) ? chunks_.at(k_ + n) : nullptr; };
+    const Chunk* chunk = at(step);
+    if (chunk && (chunk->core == "&" || chunk->core == "and" || chunk->core == "or")) chunk = at(2 * step);
+    return chunk && !english_everyday::fullName(chunk->core, false).empty();
   }
 
   // "Mon" before a chunk "--" (an en dash) or "-" and "Fri": the range,
@@ -912,21 +916,27 @@ class Reader {
     return words;
   }
 
-  // "6 * 7": a star standing alone between numbers is "times".
-  bool readTimesSign(const Chunk& chunk) {
+  // A sign standing alone between numbers: "6 * 7" is "six times seven",
+  // "9 -- 5" and "8am -- 6pm" (en dashes) are ranges.
+  bool readSignBetweenNumbers(const Chunk& chunk) {
     const Chunk* before = previous();
-    if (chunk.lead != "*" || !chunk.core.empty() || !before || before->core.empty() ||
-        !before->trail.empty() || !isAsciiDigit(before->core.back()) || !nextStartsWithDigit())
+    if ((chunk.lead != "*" && chunk.lead != "--") || !chunk.core.empty() || !before ||
+        before->core.empty() || !before->trail.empty() || !next() || next()->core.empty() ||
+        !(isAsciiDigit(next()->core[0]) || currencyOf(next()->core[0])))
       return false;
-    say("times");
+    std::string_view number = before->core;
+    if (chunk.lead == "--" && number.size() > 2 && !clockSuffix(number.substr(number.size() - 2)).empty())
+      number.remove_suffix(2);
+    if (!isAsciiDigit(number.back())) return false;
+    say(chunk.lead == "*" ? "times" : "to");
     return true;
   }
 
   // A capital A at the start of a sentence names the letter when a verb or
   // a conjunction follows it ("A is the first letter", "A and B").
   bool letterNamed() const {
-    static constexpr std::string_view kAfterLetter[] = {"is", "was", "and", "or", "equals",
-                                                        "plus", "minus", "times"};
+    static constexpr std::string_view kAfterLetter[] = {
+        "is", "was", "and", "or", "equals", "plus", "minus", "times", "+", "=", "&", "<", ">"};
     return joinedToNext() && std::find(std::begin(kAfterLetter), std::end(kAfterLetter),
                                        next()->core) != std::end(kAfterLetter);
   }
@@ -958,14 +968,15 @@ class Reader {
   bool readDialled(std::string_view core) {
     bool plus = core.size() > 1 && core[0] == '+';
     std::string_view digits = core.substr(plus);
-    if (digits.empty() || digits.size() > (plus ? 15 : 4) ||
+    if (digits.empty() || digits.size() > 15 ||
         !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
       return false;
     const Chunk* before = previous();
-    bool groupFollows = joinedToNext() && next()->core.size() >= 2 && next()->core.size() <= 4 &&
+    bool groupFollows = joinedToNext() && next()->core.size() <= 4 &&
                         std::all_of(next()->core.begin(), next()->core.end(), isAsciiDigit);
     bool dialled =
-        k_ == dialChunk_ || plus || (digits.size() >= 3 && digits[0] == '0' && groupFollows) ||
+        (k_ == dialChunk_ && digits.size() <= 4) || (plus && (groupFollows || digits.size() >= 7)) ||
+        (digits.size() >= 3 && digits.size() <= 5 && digits[0] == '0' && groupFollows) ||
         english_everyday::isDialled(digits,
                                     before && before->trail.empty() ? before->core : std::string_view(),
                                     joinedToNext() ? next()->core : std::string_view());

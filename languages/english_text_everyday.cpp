@@ -101,6 +101,9 @@ std::string slashedWords(std::string_view core) {
   if (slash == std::string_view::npos) return {};
   std::string_view left = core.substr(0, slash);
   std::string_view right = core.substr(slash + 1);
+  if (left.size() == 1 && right.size() == 1 && isUpper(left[0]) && isUpper(right[0])) {
+    return std::string(letterName(left[0])) + " " + std::string(letterName(right[0]));  // "A/B"
+  }
   if (!allOf(left, isLower) || !allOf(right, isLower)) return {};
   if (left.size() == 1 && right.size() == 1) {  // "x/y"
     return std::string(letterName(left[0])) + " over " + std::string(letterName(right[0]));

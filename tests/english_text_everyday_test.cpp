@@ -60,6 +60,9 @@ TEST(EnglishTextEveryday, TelephoneNumbers) {
       {"+1 212 555 0199", "plus one two one two five five five zero one nine nine"},
       {"+44 20 7946 0958.", "plus four four two zero seven nine four six zero nine five eight ."},
       {"020 7946 0958", "zero two zero seven nine four six zero nine five eight"},
+      {"01632 960 123", "zero one six three two nine six zero one two three"},
+      {"+33 1 42", "plus three three one four two"},
+      {"+15 points", "plus fifteen points"},  // a plus alone is no telephone number
       {"+15551234567", "plus one five five five one two three four five six seven"},
       {"+1, 2024", "plus one , twenty twenty four"},  // a pause ends the number
   });
@@ -100,8 +103,10 @@ TEST(EnglishTextEveryday, SymbolsInExpressions) {
   expectReadings({
       {"6 * 7", "six times seven"},
       {"6*7", "six times seven"},
+      {"2 * $5", "two times five dollars"},
       {"* note", "note"},
       {"x/y", "x over y"},
+      {"A/B testing", "ay b testing"},
       {"he/she", "he or she"},
       {"w/o n/a", "without not applicable"},
       {"press #", "press pound"},
@@ -120,6 +125,7 @@ TEST(EnglishTextEveryday, LettersThatNameThings) {
   expectReadings({
       {"A is first", "ay is first"},
       {"A and B", "ay and b"},
+      {"A + B", "ay plus b"},
       {"A dog", "a dog"},
       {"an A-list star", "an ay list star"},
       {"a T-shirt", "a t shirt"},
@@ -138,6 +144,9 @@ TEST(EnglishTextEveryday, DayAndMonthRanges) {
       {"Jan–Mar 2024", "january to march twenty twenty four"},
       {"Monday–Friday", "monday to friday"},
       {"Mon, Wed and Fri.", "monday , wednesday and friday ."},
+      {"Sat & Sun.", "saturday and sunday ."},
+      {"8am–6pm", "eight ay m to six p m"},
+      {"9 – 5, 25 — no", "nine to five , twenty five , no"},
       {"Mon–Jan", "mon , jan"},  // a day and a month are no range
       {"the Sun", "the sun"},
   });
