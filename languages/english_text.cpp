@@ -864,8 +864,8 @@ class Reader {
       if (end == core.size()) takePeriod(k_, !next());
       return end;
     }
-    if (end == i + 1 && isUpper(core[i]) && end < core.size() && core[end] == '-') {
-      spell(core.substr(i, 1), false);  // "A-list", "T-shirt"
+    if (end == i + 1 && isUpper(core[i])) {
+      spell(core.substr(i, 1), false);  // "A-list", "T-shirt", "Shift+A", "A4"
     } else {
       readCapitalWord(core.substr(i, end - i));
     }
@@ -892,11 +892,14 @@ class Reader {
 
   // Whether a chunk near this one is a day, so that a day abbreviation
   // here is one.
-  // A chunk `step` away, or one further when that is "&", "and" or "or".
+  // A chunk `step` away, or one further when that is "&", "and", "or",
+  // "to" or a dash.
   bool beside(int step) const {
     auto at = [&](int n) { return n >= 0 ? chunks_.at(k_ + n) : k_ >= size_t(-n) ? chunks_.at(k_ + n) : nullptr; };
     const Chunk* chunk = at(step);
-    if (chunk && (chunk->core == "&" || chunk->core == "and" || chunk->core == "or")) chunk = at(2 * step);
+    if (chunk && (chunk->core == "&" || chunk->core == "and" || chunk->core == "or" ||
+                  chunk->core == "to" || chunk->lead == "-"))
+      chunk = at(2 * step);
     return chunk && !english_everyday::fullName(chunk->core, false).empty();
   }
 
@@ -929,6 +932,28 @@ class Reader {
       number.remove_suffix(2);
     if (!isAsciiDigit(number.back())) return false;
     say(chunk.lead == "*" ? "times" : "to");
+    return true;
+  }
+
+  // Units of two chunks after a number: "12 sq ft", and the inches after
+  // feet ("5 ft 10 in").
+  bool readUnitWords(const Number& number) {
+    const Chunk* second = chunks_.at(k_ + 2);
+    if (next()->core == "sq" && next()->trail.empty() && second && second->lead.empty()) {
+      const Unit* unit = unitAt(second->core);
+      if (!unit || unit->symbol.size() != second->core.size()) return false;
+      say("square");
+      say(number.isOne() ? unit->singular : unit->plural);
+      skipChunk_ = k_ + 1;
+      skipCore_ = k_ + 2;
+      return true;
+    }
+    const Chunk* before = previous();
+    bool afterFeet = before && before->trail.empty() &&
+                     (before->core == "ft" || before->core == "feet" || before->core == "foot");
+    if (next()->core != "in" || !afterFeet) return false;
+    say(number.isOne() ? "inch" : "inches");
+    takeNext();
     return true;
   }
 
@@ -1047,6 +1072,11 @@ class Reader {
     }
     if (!rest.empty() && rest[0] == '-' && !number.point) {
       if (size_t end = readDashed(number, core, j); end != j) return end;
+      if (const Unit* unit = unitAt(rest.substr(1)); unit && whole) {
+        sayNumber(number);  // "a 10-km hike": a unit joined by a hyphen describes
+        say(unit->singular);
+        return j + 1 + unit->symbol.size();
+      }
     }
     if (whole && j == core.size() && readDayBeforeMonth(number)) return j;
     sayNumber(number);
@@ -1106,6 +1136,7 @@ class Reader {
     if (const Unit* unit = unitAt(word); unit && unit->symbol.size() == word.size()) {
       say(number.isOne() || describesNoun(k_ + 2) ? unit->singular : unit->plural);
       takeNext();
+    } else if (readUnitWords(number)) {
     } else if (!readClockAfter() && readFractionAfter(number, word)) {
       takeNext();
     }

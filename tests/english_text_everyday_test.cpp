@@ -82,6 +82,10 @@ TEST(EnglishTextEveryday, UnitsAfterNumbers) {
       {"a 10 km race", "a ten kilometer race"},
       {"a 5kg bag", "a five kilogram bag"},
       {"a 5 kg of", "a five kilograms of"},
+      {"a 10-km hike", "a ten kilometer hike"},
+      {"12 sq ft 1 sq m", "twelve square feet one square meter"},
+      {"5 ft 10 in", "five feet ten inches"},
+      {"10 in", "ten in"},  // "in" is a unit only after feet
   });
 }
 
@@ -129,6 +133,7 @@ TEST(EnglishTextEveryday, LettersThatNameThings) {
       {"A dog", "a dog"},
       {"an A-list star", "an ay list star"},
       {"a T-shirt", "a t shirt"},
+      {"Shift+A", "shift plus ay"},
       {"point A", "point ay"},
   });
 }
@@ -145,6 +150,7 @@ TEST(EnglishTextEveryday, DayAndMonthRanges) {
       {"Monday–Friday", "monday to friday"},
       {"Mon, Wed and Fri.", "monday , wednesday and friday ."},
       {"Sat & Sun.", "saturday and sunday ."},
+      {"Mon to Fri", "monday to friday"},
       {"8am–6pm", "eight ay m to six p m"},
       {"9 – 5, 25 — no", "nine to five , twenty five , no"},
       {"Mon–Jan", "mon , jan"},  // a day and a month are no range
