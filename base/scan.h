@@ -4,12 +4,14 @@
 // number conversions used here read '.' as the decimal point.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -75,4 +77,11 @@ inline std::optional<double> wholeDecimal(const char* text, double low, double h
   double value = std::strtod(text, &end);
   if (*text == '\0' || *end != '\0' || !(value >= low && value < high)) return std::nullopt;
   return value;
+}
+
+// True when `word` is not empty and holds only the digits 0 to 9. Looks at
+// the first byte before anything else, so most words cost one comparison.
+inline bool isDigitWord(std::string_view word) {
+  return !word.empty() && isAsciiDigit(word[0]) &&
+         std::all_of(word.begin() + 1, word.end(), isAsciiDigit);
 }

@@ -15,6 +15,7 @@
 #include "programs/process.h"
 #include "segments/utterance.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "speak/speaker.h"
 
 namespace bench {

@@ -22,10 +22,10 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
-#include "languages/english_text.h"
+#include "languages/english/text.h"
 #include "languages/languages.h"
-#include "languages/numbers.h"
-#include "languages/phrasing.h"
+#include "languages/english/numbers.h"
+#include "speak/phrasing.h"
 #include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
 #include "letter2phone/train/align.h"
@@ -39,8 +39,10 @@
 #include "speak/lexicon.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
+#include "voice/options.h"
+#include "voice/voice.h"
 #include "speak/speaker.h"
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 #include "tree/decision.h"
 #include "voice_image/voice_image.h"
 #include "wave/wave.h"
@@ -403,13 +405,15 @@ void fuzzEnglishText(std::string_view input) {
 // optionally NUL and a carrier whose gaps are filled with the text lines in
 // turn and framed as speak_carrier does. Lines after the language name are
 // option lines ("numbers english", "phrasing english", "input utf-8", ...), as the lines after
-// the fifth of a voice description are; other lines are ignored.
+// the fifth of a voice description are; other lines are ignored, a bad value is fatal.
 void fuzzPipeline(std::string_view input) {
   std::vector<std::string> parts = sections(input, 6);
   std::vector<std::string> head = linesOf(parts[0]);
   std::string language = head.empty() ? "" : head[0];
   VoiceOptions options;
-  for (size_t i = 1; i < head.size(); ++i) applyOptionLine(options, head[i]);
+  for (size_t i = 1; i < head.size(); ++i) {
+    applyOptionLine(options, head[i], language, "fuzz voice", static_cast<int>(i) + 5);
+  }
   std::istringstream phonemes(parts[1]), lexicon(parts[2]), model(parts[3]);
   std::unique_ptr<Speak> voice = makeSpeak(language, phonemes, lexicon, model, "SPEAK_FUZZ");
   voice->setOptions(options);

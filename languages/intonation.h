@@ -8,7 +8,7 @@
 // pitch target. A phone's duration is (units × stretch + base duration) × F.
 // A language is a `ProsodyModel`: its constants and the rules that differ.
 //
-// A phrased line (see languages/phrasing.h) runs both passes once per
+// A phrased line (see speak/phrasing.h) runs both passes once per
 // phrase. A phrase that does not end as a statement gets a tune mark on its
 // last phone after `markSegments` (',' continuation, '?' rising question);
 // a model with a tune for that mark ends the phrase on the tune's last-vowel

@@ -16,6 +16,7 @@
 #include "segments/phonetic_file.h"
 #include "segments/utterance.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/fatal.h"
+#include "voice/voice.h"
 #include "voice_image/voice_image.h"
 
 namespace {
@@ -21,10 +22,15 @@ int run(int argc, char** argv) {
   std::string voice = argv[first];
   std::string image = argc - first == 2 ? argv[first + 1] : voiceImagePath(voice);
   if (!check) {
-    compileVoiceImage(voice, image);
+    compileVoice(voice, image);
     return 0;
   }
-  if (voiceImageIsCurrent(voice, image)) return 0;
+  // Lines after the fifth that are no option lines are notes to the loader,
+  // which ignores them; the check says so, in case one was meant as an option.
+  for (int line : readVoiceDescription(voice).ignoredLines) {
+    std::fprintf(stderr, "%s: line %d is no option line and is ignored\n", voice.c_str(), line);
+  }
+  if (compiledVoiceIsCurrent(voice, image)) return 0;
   std::fprintf(stderr, "%s is not a current image of %s\n", image.c_str(), voice.c_str());
   return 1;
 }

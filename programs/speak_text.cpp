@@ -13,6 +13,7 @@
 #include "segments/phone.h"
 #include "segments/utterance.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "speak/speaker.h"
 
 namespace {

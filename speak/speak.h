@@ -1,15 +1,13 @@
 // A voice: phoneme table, lexicon, letter-to-phone converter and language.
 //
-// `initSpeak` reads a five-line voice description (language, phoneme table,
-// lexicon, letter-to-phone model, command variable), followed by optional
-// option lines (`VoiceOptions`), and builds the language class named on its
-// first line. `speak` turns one text into segments: with "text english" the
-// English text normalizer first rewrites it as words, then `tokenize` splits it
-// into words and tags, each word comes from the lexicon or the converter (a
-// digit word, with a number reader on, as its number words), then
-// `segmentRules` sets prosody marks and `prosody` sets durations and pitch
-// targets; with the option "phrasing english", phrase by phrase (see
-// languages/phrasing.h).
+// `speak` turns one text into segments along one road, whatever the voice:
+// the parts of language packs that the voice's options name (speak/pack.h)
+// decode its input and read it as words, then `tokenize` splits it into
+// words and tags, each word comes from the lexicon or the converter (a digit
+// word, with a number reader on, as its number words), then `segmentRules`
+// sets prosody marks and `prosody` sets durations and pitch targets; with
+// phrasing rules, phrase by phrase (see speak/phrasing.h). A voice is loaded
+// by `initSpeak` (voice/voice.h).
 #pragma once
 
 #include <array>
@@ -21,28 +19,23 @@
 #include <utility>
 #include <vector>
 
-#include "languages/numbers.h"
 #include "letter2phone/letter2phone.h"
 #include "segments/carrier.h"
 #include "segments/phone.h"
 #include "speak/lexicon.h"
+#include "speak/pack.h"
 #include "speak/phoneme_table.h"
 
-// What the option lines after the fifth line of a voice description turn on,
-// one option a line. Everything is off by default, so a five-line voice reads
-// text exactly as it always did.
+// The language pack parts a voice's option lines turn on (voice/options.h).
+// Everything is off by default, so a five-line voice reads text exactly as
+// it always did.
 struct VoiceOptions {
-  NumberReader numbers = NumberReader::none;  // "numbers english"
-  bool englishText = false;                   // "text english": the English text
-                                              // normalizer (reads numbers too)
-  bool englishPhrasing = false;               // "phrasing english": phrases and
-                                              // tunes from punctuation
-  bool utf8Input = false;                     // "input utf-8": UTF-8 lines become
-                                              // the voice's Latin-1 letters
+  const InputDecoder* input = nullptr;      // "input ..."
+  const TextReader* text = nullptr;         // "text ..."
+  NumberWords numbers = nullptr;            // "numbers ..." (and "text ...")
+  const PhrasingRules* phrasing = nullptr;  // "phrasing ..."
+  const WordLinker* linker = nullptr;       // with the reader of "text ..."
 };
-
-// Sets the option that `line` names in `options`; false when `line` names none.
-bool applyOptionLine(VoiceOptions& options, std::string_view line);
 
 // The three data parts of a voice, read from its data files or taken from a
 // compiled voice image.
@@ -55,19 +48,6 @@ struct VoiceData {
 // Reads the parts from the data files, in this order; errors are fatal.
 VoiceData readVoiceData(std::istream& phonemes, std::istream& lexicon,
                         std::istream& letterToPhone);
-
-// What a voice description file says.
-struct VoiceDescription {
-  std::string language;                   // line 1
-  std::array<std::string, 3> dataFiles;   // lines 2 to 4: phoneme table,
-                                          // lexicon, letter-to-phone model
-  std::string commandVariable;            // line 5
-  VoiceOptions options;                   // the lines after the fifth
-};
-
-// Reads the voice description file at `path`; fatal when it cannot be read
-// or names an unknown option.
-VoiceDescription readVoiceDescription(const std::string& path);
 
 // (word, word tag) pairs in text order.
 using WordList = std::vector<std::pair<std::string, std::string>>;
@@ -97,10 +77,15 @@ class Speak {
   void speak(std::string_view text, double basePitch, double pitchRange, double durationFactor,
              const PhoneSink& sink);
   void textToPhones(PhoneList& phones, std::string_view text);
-  // Appends the phones of one word of `tokenize`'s list, as `textToPhones`
-  // does for each word: from the lexicon, else as number words when a
-  // number reader is on, else converted with the tag.
+  // Appends the phones of one word of `tokenize`'s list: from the lexicon,
+  // else as number words when a number reader is on, else converted with
+  // the tag.
   void wordToPhones(PhoneList& phones, std::string_view word, std::string_view tag);
+  // Hands each word of `words` with its own phones to `take`, in order, as
+  // `wordToPhones` makes them and the voice's word linker then changes them
+  // by the word after it; `take` may move the phones away.
+  using WordPhones = std::function<void(std::string_view word, PhoneList& phones)>;
+  void wordsToPhones(const WordList& words, const WordPhones& take);
   void applyProsody(PhoneList& phones, double basePitch, double pitchRange,
                     double durationFactor) const;
   // Speaks `field` with the prosody of the carrier's next marker and splices
@@ -114,7 +99,6 @@ class Speak {
   // word's tag. All off by default.
   const VoiceOptions& options() const { return options_; }
   void setOptions(const VoiceOptions& options) { options_ = options; }
-  void setNumberReader(NumberReader reader) { options_.numbers = reader; }
 
   // How a language's tokenizer splits text into words and word tags.
   struct WordRules {
@@ -132,28 +116,11 @@ class Speak {
 
  private:
   // Hands `text` as the options have it read to `take`, in one piece or
-  // more (see normalizeEnglishText); `storage` may hold it meanwhile.
-  void readable(std::string_view text, std::string& storage,
-                const std::function<void(std::string_view)>& take);
+  // more (see TextReader); `storage` may hold it meanwhile.
+  void readable(std::string_view text, std::string& storage, const TextPiece& take);
   // Appends the phones of one word: from the lexicon, else converted.
   void lookupOrConvert(PhoneList& phones, std::string_view word, std::string_view tag);
 
   std::string commandVariable_;
   VoiceOptions options_;
 };
-
-// Builds the language class named `language` on the data `load` gives; fatal
-// when the language is unknown, before anything is loaded.
-std::unique_ptr<Speak> makeSpeak(const std::string& language,
-                                 const std::function<VoiceData()>& load,
-                                 const std::string& commandVariable);
-// The same, reading the data from the three streams.
-std::unique_ptr<Speak> makeSpeak(const std::string& language, std::istream& phonemes,
-                                 std::istream& lexicon, std::istream& letterToPhone,
-                                 const std::string& commandVariable);
-
-// Loads the voice described by the file at `path`; fatal on any failure.
-// The data come from the compiled voice image beside the description when
-// there is one made from the same data files (voice_image/voice_image.h),
-// else from the data files: the voice is the same either way.
-std::unique_ptr<Speak> initSpeak(const std::string& path);

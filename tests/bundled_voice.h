@@ -12,6 +12,7 @@
 #include "tree/flat_tree.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 
 // The voice in voices/NAME of the source folder.
 inline std::unique_ptr<Speak> bundledVoice(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "speak/speak.h"
+#include "voice/voice.h"
 
 inline std::unique_ptr<Speak> loadDemoVoice() {
   auto open = [](const char* name) {

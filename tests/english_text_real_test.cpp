@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "languages/english_text.h"
+#include "languages/english/text.h"
 #include "program_runner.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The three language models: segment marks, durations and pitch targets,
 // checked through the phonetic text the writer makes of them.
 #include "languages/languages.h"
+#include "voice/voice.h"
 
 #include <gtest/gtest.h>
 

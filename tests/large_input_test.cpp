@@ -11,6 +11,7 @@
 #include "speak/lexicon.h"
 #include "speak/phoneme_table.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "speak/speaker.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The English number reader: digit strings to words, and voices that turn it
 // on, or do not, through an option line of their description.
-#include "languages/numbers.h"
+#include "languages/english/numbers.h"
+#include "languages/english/pack.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "program_runner.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "support.h"
 
 namespace {
@@ -81,7 +83,9 @@ TEST(Numbers, NumberWordsUseTheLexiconAndTheTag) {
   std::istringstream phonemes(""), lexicon("one w ah1 n\n7 s eh1 v n\n"),
       model("ST\n[ 1 _ X x ]\n");  // every letter of a word tagged X reads x
   auto voice = makeSpeak("American", phonemes, lexicon, model, "V");
-  voice->setNumberReader(NumberReader::english);
+  VoiceOptions options;
+  options.numbers = englishNumberWords;
+  voice->setOptions(options);
   const struct { const char* text; const char* names; } kCases[] = {
       {"\\X 21", "x x x x x x w ah n"},
       {"21", "w ah n"},
@@ -146,15 +150,27 @@ TEST(Numbers, OtherVoicesKeepTheirDigits) {
 
 // An option line that is not exactly an option stops the program before it
 // speaks, naming the line, instead of quietly reading digits another way.
-TEST(Numbers, MisspelledOptionIsAnError) {
+// Through the real program: lines after the fifth that are no option lines
+// (a stored voice's notes) change nothing, byte for byte; an option keyword
+// with a value the program does not know stops it before any line is read.
+TEST(Numbers, VoiceNotesAreIgnoredAndBadOptionValuesStop) {
   ScratchDir dir;
   const std::string head =
       "American\ntests/fixtures/demo_american/phonemes\ntests/fixtures/demo_american/lexicon\n"
       "tests/fixtures/demo_american/letter2phone\nSPEAK_AMERICAN\n";
-  std::string voice = dir.write("voice", head + "numbers french\n");
+  ProgramResult five = speakText(dir.write("five", head), "hello 42 world\n");
+  ASSERT_EQ(five.status, 0);
+  for (const char* notes : {"junk\n", "recorded 1998, speaker B\n\nnumbers: read as digits\n", "\n\n"}) {
+    ProgramResult r = speakText(dir.write("notes", head + notes), "hello 42 world\n");
+    EXPECT_EQ(r.status, 0) << notes;
+    EXPECT_EQ(r.out, five.out) << notes;
+    EXPECT_EQ(r.err, five.err) << notes;
+  }
+  std::string voice = dir.write("voice", head + "notes\nnumbers klingon\n");
   ProgramResult r = speakText(voice, "42\n");
   EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(r.err, "Unknown voice option on line 6 of " + voice + ": \"numbers french\"\n");
+  EXPECT_EQ(r.err, "Bad voice option on line 7 of " + voice +
+                       ": \"numbers klingon\" (numbers takes one value: english)\n");
 }
 
 }  // namespace

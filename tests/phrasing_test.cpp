@@ -1,6 +1,6 @@
 // Phrasing: where a line splits into phrases, and what each phrase keeps
 // of the language model's treatment of an utterance.
-#include "languages/phrasing.h"
+#include "speak/phrasing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include <string>
 
 #include "demo_voice.h"
-#include "languages/english_text.h"
-#include "languages/english_words.h"
+#include "languages/english/pack.h"
+#include "languages/english/text.h"
+#include "languages/english/words.h"
 
 namespace {
 
@@ -55,16 +56,16 @@ TEST(SplitPhrases, RawAndNormalizedText) {
 }
 
 TEST(SplitPhrases, SentencesPauseLongerThanCommas) {
-  EXPECT_GE(pauseAfter(Boundary::comma), 100);
-  EXPECT_LT(pauseAfter(Boundary::comma), pauseAfter(Boundary::colon));
-  EXPECT_LT(pauseAfter(Boundary::colon), pauseAfter(Boundary::stop));
-  EXPECT_EQ(pauseAfter(Boundary::stop), pauseAfter(Boundary::question));
+  EXPECT_GE(englishPhrasing().pauseAfter(Boundary::comma), 100);
+  EXPECT_LT(englishPhrasing().pauseAfter(Boundary::comma), englishPhrasing().pauseAfter(Boundary::colon));
+  EXPECT_LT(englishPhrasing().pauseAfter(Boundary::colon), englishPhrasing().pauseAfter(Boundary::stop));
+  EXPECT_EQ(englishPhrasing().pauseAfter(Boundary::stop), englishPhrasing().pauseAfter(Boundary::question));
 }
 
 std::unique_ptr<Speak> phrasedDemoVoice() {
   std::unique_ptr<Speak> voice = loadDemoVoice();
   VoiceOptions options;
-  options.englishPhrasing = true;
+  options.phrasing = &englishPhrasing();
   voice->setOptions(options);
   return voice;
 }
@@ -181,7 +182,7 @@ TEST(SpeakPhrases, PiecesAreSpokenAsTheWholeText) {
   auto speakInPieces = [&voice](std::string_view text, auto nextCut) {
     std::ostringstream out;
     PhoneSink sink = [&out](PhoneList& part) { out << part; };
-    PhraseSpeaker speaker(*voice, 130, 40, 1.5, sink);
+    PhraseSpeaker speaker(*voice, englishPhrasing(), 130, 40, 1.5, sink);
     for (size_t at = 0; at < text.size();) {
       size_t cut = std::min(nextCut(text, at), text.size());
       speaker.add(text.substr(at, cut - at));
@@ -192,7 +193,7 @@ TEST(SpeakPhrases, PiecesAreSpokenAsTheWholeText) {
   };
   auto whole = [&voice](std::string_view text) {
     std::ostringstream out;
-    speakPhrases(*voice, text, 130, 40, 1.5, [&out](PhoneList& part) { out << part; });
+    speakPhrases(*voice, englishPhrasing(), text, 130, 40, 1.5, [&out](PhoneList& part) { out << part; });
     return out.str();
   };
   size_t step = 0;

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 #include "tools/spanish/transcriber.h"
 
 namespace {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(SpanishVoice, SpeaksTypedUtf8Text) {
   std::unique_ptr<Speak> speak = bundledVoice("spanish");
-  ASSERT_TRUE(speak->options().utf8Input);
+  ASSERT_NE(speak->options().input, nullptr);
   const std::string sentence =
       "e l b e l o1 T m u r T j e1 l a g o i n d u1 k o m i1 a f e l i1 T "
       "k a r d i1 L o i k i1 w i";

@@ -1,6 +1,7 @@
 // The language-independent front end: voice loading, phoneme table, lexicon,
 // base tokenizer and the text-to-segments pipeline.
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "speak/speaker.h"
 
 #include <gtest/gtest.h>
@@ -97,29 +98,35 @@ TEST_F(VoiceDescription, ReadsFiveLinesAndTrimsNothing) {
   EXPECT_EQ(six->lexicon->size(), 1u);
 }
 
-// Lines after the fifth name one option each, in any order; anything else
-// stops loading with a message that names the line.
+// A line after the fifth that starts with an option keyword turns a pack
+// part on, in any order; any other line is ignored, as stored voices expect;
+// an option keyword with a value the program does not know, or with more
+// than one value, stops loading with a message that names the line and the
+// values the keyword takes.
 TEST_F(VoiceDescription, OptionLines) {
   auto none = initSpeak(describe({"American", phonemes, lexicon, model, "V"}));
-  EXPECT_EQ(none->options().numbers, NumberReader::none);
-  EXPECT_FALSE(none->options().englishText);
+  EXPECT_EQ(none->options().numbers, nullptr);
+  EXPECT_EQ(none->options().text, nullptr);
 
   auto all = initSpeak(describe({"American", phonemes, lexicon, model, "V", "phrasing english",
-                                 "", "input utf-8", "text english"}));
-  EXPECT_EQ(all->options().numbers, NumberReader::english);  // the text rules read numbers
-  EXPECT_TRUE(all->options().englishText);
-  EXPECT_TRUE(all->options().englishPhrasing);
-  EXPECT_TRUE(all->options().utf8Input);
+                                 "", "junk", "input utf-8", "  text\tenglish", "Text English"}));
+  EXPECT_NE(all->options().numbers, nullptr);  // the text rules read numbers
+  EXPECT_NE(all->options().text, nullptr);
+  EXPECT_NE(all->options().phrasing, nullptr);
+  EXPECT_NE(all->options().input, nullptr);
 
   const struct {
     std::vector<std::string> options;
     std::string message;
   } kBad[] = {
-      {{"junk"}, "Unknown voice option on line 6 of PATH: \"junk\"\n"},
-      {{"numbers english "}, "Unknown voice option on line 6 of PATH: \"numbers english \"\n"},
-      {{"numbers english\r"}, "Unknown voice option on line 6 of PATH: \"numbers english\r\"\n"},
-      {{"numbers english", "", "Text English"},
-       "Unknown voice option on line 8 of PATH: \"Text English\"\n"},
+      {{"phrasing englsh"},
+       "Bad voice option on line 6 of PATH: \"phrasing englsh\" (phrasing takes one value: english)\n"},
+      {{"notes", "numbers english twice"},
+       "Bad voice option on line 7 of PATH: \"numbers english twice\" (numbers takes one value: "
+       "english)\n"},
+      {{"numbers english\r"},
+       "Bad voice option on line 6 of PATH: \"numbers english\r\" (numbers takes one value: english)\n"},
+      {{"input"}, "Bad voice option on line 6 of PATH: \"input\" (input takes one value: utf-8)\n"},
   };
   for (const auto& c : kBad) {
     SCOPED_TRACE(c.message);

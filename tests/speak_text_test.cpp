@@ -9,6 +9,7 @@
 #include "program_runner.h"
 #include "segments/utterance.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "speak/speaker.h"
 
 namespace {

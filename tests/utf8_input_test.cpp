@@ -8,7 +8,8 @@
 
 #include "program_runner.h"
 #include "speak/speak.h"
-#include "speak/utf8_input.h"
+#include "voice/voice.h"
+#include "languages/latin1_input.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ TEST(Utf8Input, CharactersBecomeLatin1LettersOrSeparators) {
       {"2×3÷1 5€ 10°", "2 3 1 5  10 "},
       // outside Latin-1: one separator a character, whatever its length
       {"日本 😀x", "    x"},
+      // the French ligature, which Latin-1 lacks, spelled out; narrow no-break space separates
+      {"Œuvre cœur\u202Fx", "oeuvre coeur x"},
       // ASCII stays as it is: the tokenizer folds it, and tags keep their case
       {"Hello \\N World, 42!", "Hello \\N World, 42!"},
       {std::string("a\0b\tc", 5), std::string("a\0b\tc", 5)},
@@ -52,7 +55,7 @@ std::unique_ptr<Speak> latin1Voice(bool utf8Input) {
       lexicon("ni\xF1o n i1 J o\ns\xED s i1\nd\xF3nde d o1 n d e\n"), model("T\n[ 1 ? ]\n");
   std::unique_ptr<Speak> voice = makeSpeak("Spanish", phonemes, lexicon, model, "SPEAK_X");
   VoiceOptions options;
-  options.utf8Input = utf8Input;
+  options.input = utf8Input ? &latin1Input() : nullptr;
   voice->setOptions(options);
   return voice;
 }

@@ -16,6 +16,7 @@
 #include "letter2phone/graphone.h"
 #include "program_runner.h"
 #include "speak/speak.h"
+#include "voice/voice.h"
 #include "voice_image/image_format.h"
 
 namespace {
@@ -341,6 +342,10 @@ TEST(SpeakCompile, ErrorsAreReportedAsWhenSpeaking) {
       dir.write("bad", "english\ntests/fixtures/demo_american/phonemes\n"
                        "tests/fixtures/demo_american/lexicon\ntests/fixtures/demo_american/letter2phone\nX\n");
   const std::string voice = "tests/fixtures/demo_american/voice";
+  const std::string notes =
+      dir.write("notes", "American\ntests/fixtures/demo_american/phonemes\n"
+                         "tests/fixtures/demo_american/lexicon\ntests/fixtures/demo_american/letter2phone\n"
+                         "X\nphrasing english\n\nkept 2019\n");
   const struct { std::vector<std::string> args; int status; std::string err; } kCases[] = {
       {{}, 1, usage},
       {{"--check"}, 1, usage},
@@ -351,6 +356,9 @@ TEST(SpeakCompile, ErrorsAreReportedAsWhenSpeaking) {
        "Cannot write voice image " + dir.file("no/such/folder/image") + "\n"},
       {{"--check", voice, dir.file("absent.image")}, 1,
        dir.file("absent.image") + " is not a current image of " + voice + "\n"},
+      {{"--check", notes, dir.file("absent.image")}, 1,
+       notes + ": line 8 is no option line and is ignored\n" + dir.file("absent.image") +
+           " is not a current image of " + notes + "\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.err);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the source folders include one another in one direction only:
 # a file may include headers of its own folder and of folders in layers below
-# its own, never of a layer above. Folders of one layer may include each
-# other. The layers are the picture in README.md ("How the code is laid
-# out"); a new folder goes into both.
+# its own, never of a layer above nor of another folder of its own layer, so
+# no two folders include each other, directly or through others. The layers
+# are the picture in docs/layout.md; a new folder goes into both.
 #
 #   tools/check_layers.sh
 set -euo pipefail
@@ -12,9 +12,11 @@ cd "$(dirname "$0")/.."
 # Top layer first.
 layers=(
   "tests bench"
-  "programs fuzz tools/spanish"
+  "programs fuzz tools"
   "letter2phone/train wave"
-  "speak languages voice_image"
+  "voice"
+  "languages voice_image"
+  "speak"
   "letter2phone plot"
   "tree segments"
   "base"
@@ -25,11 +27,12 @@ for i in "${!layers[@]}"; do
   for folder in ${layers[$i]}; do rank[$folder]=$(( ${#layers[@]} - i )); done
 done
 
-# The folder a path belongs to: letter2phone/train/ is a folder of its own.
+# The folder a path belongs to: letter2phone/train/ is a folder of its own;
+# the build tools of every language under tools/ are one folder.
 folder_of() {
   case $1 in
     letter2phone/train/*) echo letter2phone/train ;;
-    tools/spanish/*) echo tools/spanish ;;
+    tools/*/*) echo tools ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac
@@ -51,6 +54,9 @@ while IFS= read -r file; do
       status=1
     elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
       echo "$file: includes $header from $to/, a layer above $from/"
+      status=1
+    elif [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ]; then
+      echo "$file: includes $header from $to/, a folder of its own layer"
       status=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")

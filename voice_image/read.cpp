@@ -22,7 +22,6 @@
 #include <streambuf>
 
 #include "base/stream_bytes.h"
-#include "languages/languages.h"
 #include "letter2phone/graphone.h"
 #include "voice_image/image_format.h"
 
@@ -239,8 +238,8 @@ std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
 
 // The thorough check: besides what a start checks, the checksum over all
 // of the image's bytes, which tells a damaged image that would still load.
-bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& imagePath) {
-  if (!readVoiceImage(imagePath, readVoiceDescription(descriptionPath).dataFiles)) return false;
+bool voiceImageIsCurrent(const std::array<std::string, 3>& dataFiles, const std::string& imagePath) {
+  if (!readVoiceImage(imagePath, dataFiles)) return false;
   std::optional<StreamBytes> bytes = readFileBytes(imagePath);
   Header header;
   if (!bytes || bytes->size < sizeof header) return false;

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,15 +40,17 @@ std::string voiceImagePath(const std::string& descriptionPath);
 std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
                                         const std::array<std::string, 3>& dataFiles);
 
-// Compiles the voice described at `descriptionPath` into an image at
-// `imagePath`. The voice is loaded from its data files first, so a voice
-// that would not load is reported as it would be when speaking (fatal).
-void compileVoiceImage(const std::string& descriptionPath, const std::string& imagePath);
+// Compiles the voice data in `dataFiles` into an image at `imagePath`
+// (voice/voice.h compiles a voice description). The files are opened, then
+// `opened` is called, then the data are loaded from them as when speaking,
+// so a voice that would not load is reported as it would be then (fatal).
+void compileVoiceImage(const std::array<std::string, 3>& dataFiles, const std::string& imagePath,
+                       const std::function<void()>& opened);
 
-// True when the image at `imagePath` is one that the voice at
-// `descriptionPath` would use and all of its bytes agree with its checksum
-// (a start does not read them all).
-bool voiceImageIsCurrent(const std::string& descriptionPath, const std::string& imagePath);
+// True when the image at `imagePath` is one that a voice with `dataFiles`
+// would use and all of its bytes agree with its checksum (a start does not
+// read them all).
+bool voiceImageIsCurrent(const std::array<std::string, 3>& dataFiles, const std::string& imagePath);
 
 // The image's bytes for the voice data and data file stamps given: the
 // writer's core, for tests and the fuzz harness.

@@ -186,9 +186,8 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
   return image.finish();
 }
 
-void compileVoiceImage(const std::string& descriptionPath, const std::string& imagePath) {
-  VoiceDescription description = readVoiceDescription(descriptionPath);
-  const auto& files = description.dataFiles;
+void compileVoiceImage(const std::array<std::string, 3>& files, const std::string& imagePath,
+                       const std::function<void()>& opened) {
   std::array<DataFileStamp, 3> before;
   std::array<std::ifstream, 3> data;
   for (size_t i = 0; i < files.size(); ++i) {
@@ -200,17 +199,16 @@ void compileVoiceImage(const std::string& descriptionPath, const std::string& im
   // The phoneme table is stored as its text and read again from it.
   StreamBytes phonemes = readRest(data[0]);
   std::istringstream phonemeText(std::string(phonemes.text()));
-  std::unique_ptr<Speak> voice = makeSpeak(
-      description.language, [&] { return readVoiceData(phonemeText, data[1], data[2]); },
-      description.commandVariable);
+  opened();
+  VoiceData voice = readVoiceData(phonemeText, data[1], data[2]);
   for (size_t i = 0; i < files.size(); ++i) {
     std::optional<DataFileStamp> after = stampOf(files[i]);
     if (!after || after->size != before[i].size || after->modified != before[i].modified) {
       fatal(kExitFailure, "Voice data file changed while compiling: %s\n", files[i].c_str());
     }
   }
-  replaceFile(imagePath, encodeVoiceImage(phonemes.text(), *voice->lexicon,
-                                          *voice->letterToPhone, before));
+  replaceFile(imagePath, encodeVoiceImage(phonemes.text(), *voice.lexicon,
+                                          *voice.letterToPhone, before));
 }
 
 std::string voiceImagePath(const std::string& descriptionPath) {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/fatal.h"
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 #include "tools/spanish/transcriber.h"
 
 namespace {

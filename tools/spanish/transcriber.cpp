@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 
 namespace {
 

@@ -1,46 +1,12 @@
-#include "speak/utf8_input.h"
+#include "languages/latin1_input.h"
 
 #include <array>
+
+#include "base/utf8.h"
 
 namespace {
 
 constexpr char kSeparator = ' ';
-
-// One decoded character: its code point and its length in bytes; length 0
-// when the bytes at that place are not valid UTF-8.
-struct Decoded {
-  char32_t codePoint = 0;
-  size_t length = 0;
-};
-
-// Decodes the character at the start of `text` (not empty) strictly:
-// overlong forms, surrogates, code points past U+10FFFF, stray continuation
-// bytes and cut sequences are all invalid.
-Decoded decode(std::string_view text) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(0);
-  size_t length;
-  char32_t codePoint;
-  char32_t smallest;
-  if (lead < 0x80) return {lead, 1};
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-  } else {
-    return {};
-  }
-  if (text.size() < length) return {};
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {};
-    codePoint = codePoint << 6 | (byte(i) & 0x3F);
-  }
-  bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (codePoint < smallest || surrogate || codePoint > 0x10FFFF) return {};
-  return {codePoint, length};
-}
 
 // Combining accents and the Latin-1 letters they make with a base letter:
 // `letters[i]` with the accent is `accented[i]` (lower case).
@@ -92,20 +58,36 @@ std::string utf8ToLatin1Letters(std::string_view line) {
   std::string out;
   out.reserve(line.size());
   while (!line.empty()) {
-    Decoded d = decode(line);
+    Utf8Char d = decodeUtf8(line);
     if (d.length == 0) {
       out += kSeparator;
       line.remove_prefix(1);
       continue;
     }
     line.remove_prefix(d.length);
-    if (d.codePoint < 0x80) {
-      out += static_cast<char>(d.codePoint);
-    } else if (isCombiningMark(d.codePoint)) {
-      combine(out, d.codePoint);
+    if (d.code < 0x80) {
+      out += static_cast<char>(d.code);
+    } else if (isCombiningMark(d.code)) {
+      combine(out, d.code);
+    } else if (d.code == 0x0152 || d.code == 0x0153) {
+      out += "oe";  // the French ligature, which Latin-1 lacks, as it is spelled out
     } else {
-      out += latin1Byte(d.codePoint);
+      out += latin1Byte(d.code);
     }
   }
   return out;
+}
+
+namespace {
+
+class Latin1Input : public InputDecoder {
+ public:
+  std::string decode(std::string_view line) const override { return utf8ToLatin1Letters(line); }
+};
+
+}  // namespace
+
+const InputDecoder& latin1Input() {
+  static const Latin1Input decoder;
+  return decoder;
 }

@@ -20,7 +20,7 @@
 // reaches them, and the words read are handed on in pieces, so a long line
 // costs the few chunks around the reader and a piece of text, not a copy of
 // the line in either form.
-#include "languages/english_text.h"
+#include "languages/english/text.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +28,11 @@
 #include <vector>
 
 #include "base/scan.h"
-#include "languages/english_everyday_tables.h"
-#include "languages/english_text_everyday.h"
-#include "languages/english_text_tables.h"
-#include "languages/numbers.h"
+#include "base/utf8.h"
+#include "languages/english/everyday.h"
+#include "languages/english/everyday_tables.h"
+#include "languages/english/numbers.h"
+#include "languages/english/text_tables.h"
 
 namespace {
 
@@ -89,26 +90,6 @@ void appendCodePoint(std::string& out, char32_t code, std::string_view rest) {
   out += found != std::end(kCodePoints) && found->code == code ? found->ascii : " ";
 }
 
-// Decodes the UTF-8 sequence at the start of `text` into `code`; returns its
-// length, or 0 when the bytes are not a valid sequence.
-size_t decodeUtf8(std::string_view text, char32_t& code) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char first = byte(0);
-  size_t length = first >= 0xF0 && first <= 0xF4   ? 4
-                  : first >= 0xE0 && first <= 0xEF ? 3
-                  : first >= 0xC2 && first <= 0xDF ? 2
-                                                   : 0;
-  if (length == 0 || text.size() < length) return 0;
-  code = first & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return overlong || surrogate || code > 0x10FFFF ? 0 : length;
-}
-
 std::string toAscii(std::string_view line) {
   std::string out;
   out.reserve(line.size());
@@ -127,9 +108,9 @@ std::string toAscii(std::string_view line) {
       ++i;
       continue;
     }
-    char32_t code = byte;  // a stray byte reads as Latin-1
-    size_t length = decodeUtf8(line.substr(i), code);
-    i += length == 0 ? 1 : length;
+    Utf8Char decoded = decodeUtf8(line.substr(i));
+    char32_t code = decoded.length == 0 ? byte : decoded.code;  // a stray byte reads as Latin-1
+    i += decoded.length == 0 ? 1 : decoded.length;
     if (code < 0xA0) {
       out += ' ';
     } else {
@@ -355,7 +336,7 @@ long dayOf(std::string_view text) {
 
 class Reader {
  public:
-  Reader(std::string_view text, const KnownWord& known, const EnglishTextPiece& take,
+  Reader(std::string_view text, const KnownWord& known, const TextPiece& take,
          size_t pieceBytes)
       : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
 
@@ -822,8 +803,8 @@ class Reader {
 
   size_t readSymbolAt(std::string_view core, size_t i) {
     char c = core[i];
-    bool betweenDigits = i > 0 && isAsciiDigit(core[i - 1]) && i + 1 < core.size() &&
-                         isAsciiDigit(core[i + 1]);
+    bool betweenDigits =
+        i > 0 && isAsciiDigit(core[i - 1]) && i + 1 < core.size() && isAsciiDigit(core[i + 1]);
     if (c == '#' && i + 1 < core.size() && !isAsciiDigit(core[i + 1])) {
       say("hashtag");  // "#travel"
     } else if (c == '#' && i + 1 == core.size() && i > 0 && isUpper(core[i - 1])) {
@@ -872,17 +853,18 @@ class Reader {
     return end;
   }
 
-  // --- Everyday forms, read by the rules of english_text_everyday.h.
+  // --- Everyday forms, read by the rules of everyday.h.
 
   // "Mon-Fri", "x/y", "AT&T", "Mon -- Fri" (an en dash), and a day
-  // abbreviation beside another day ("Mon, Wed and Fri").
+  // abbreviation beside another day ("Mon, Wed and Fri") or before a time
+  // ("Sat 9am").
   bool readEveryday(std::string_view core) {
     std::string words = english_everyday::nameRange(core);
     if (words.empty()) words = english_everyday::slashedWords(core);
     if (words.empty()) words = english_everyday::lettersAndLetters(core);
     if (words.empty()) words = rangeAcrossDash(core);
     if (words.empty() && !english_everyday::fullName(core, false).empty() &&
-        (beside(-1) || beside(1))) {
+        (beside(-1) || beside(1) || (joinedToNext() && nextStartsWithDigit()))) {
       words = english_everyday::fullName(core, false);
     }
     if (words.empty()) return false;
@@ -890,15 +872,16 @@ class Reader {
     return true;
   }
 
-  // Whether a chunk near this one is a day, so that a day abbreviation
-  // here is one.
-  // A chunk `step` away, or one further when that is "&", "and", "or",
-  // "to" or a dash.
+  // Whether the chunk `step` away (one further past "&", "and", "or", "to",
+  // "through" or a dash) is a day, so that a day abbreviation here is one.
   bool beside(int step) const {
-    auto at = [&](int n) { return n >= 0 ? chunks_.at(k_ + n) : k_ >= size_t(-n) ? chunks_.at(k_ + n) : nullptr; };
+    auto at = [&](int n) -> const Chunk* {
+      return n < 0 && k_ < static_cast<size_t>(-n) ? nullptr : chunks_.at(k_ + n);
+    };
     const Chunk* chunk = at(step);
-    if (chunk && (chunk->core == "&" || chunk->core == "and" || chunk->core == "or" ||
-                  chunk->core == "to" || chunk->lead == "-"))
+    if (chunk &&
+        (chunk->core == "&" || chunk->core == "and" || chunk->core == "or" || chunk->core == "to" ||
+         chunk->core == "thru" || chunk->core == "through" || chunk->lead == "-"))
       chunk = at(2 * step);
     return chunk && !english_everyday::fullName(chunk->core, false).empty();
   }
@@ -908,8 +891,8 @@ class Reader {
   std::string rangeAcrossDash(std::string_view core) {
     const Chunk* dash = next();
     const Chunk* end = dash ? chunks_.at(k_ + 2) : nullptr;
-    if (!end || !current().trail.empty() || (dash->lead != "--" && dash->lead != "-") || !dash->core.empty() ||
-        !end->lead.empty())
+    if (!end || !current().trail.empty() || (dash->lead != "--" && dash->lead != "-") ||
+        !dash->core.empty() || !end->lead.empty())
       return {};
     std::string words = english_everyday::nameRange(core, end->core);
     if (!words.empty()) {
@@ -920,18 +903,23 @@ class Reader {
   }
 
   // A sign standing alone between numbers: "6 * 7" is "six times seven",
-  // "9 -- 5" and "8am -- 6pm" (en dashes) are ranges.
+  // "3 x 4" "three by four" ("times" before "="), "9 -- 5" and "8am --
+  // 6pm" (en dashes) are ranges.
   bool readSignBetweenNumbers(const Chunk& chunk) {
     const Chunk* before = previous();
-    if ((chunk.lead != "*" && chunk.lead != "--") || !chunk.core.empty() || !before ||
-        before->core.empty() || !before->trail.empty() || !next() || next()->core.empty() ||
+    std::string_view sign = chunk.core.empty() ? chunk.lead : chunk.core;
+    if ((sign != "*" && sign != "--" && sign != "x") || !chunk.trail.empty() ||
+        (sign == "x") != chunk.lead.empty() || !before || before->core.empty() ||
+        !before->trail.empty() || !next() || next()->core.empty() ||
         !(isAsciiDigit(next()->core[0]) || currencyOf(next()->core[0])))
       return false;
     std::string_view number = before->core;
-    if (chunk.lead == "--" && number.size() > 2 && !clockSuffix(number.substr(number.size() - 2)).empty())
+    if (sign == "--" && number.size() > 2 && !clockSuffix(number.substr(number.size() - 2)).empty())
       number.remove_suffix(2);
     if (!isAsciiDigit(number.back())) return false;
-    say(chunk.lead == "*" ? "times" : "to");
+    const Chunk* afterNext = chunks_.at(k_ + 2);
+    bool equation = afterNext && afterNext->core == "=";
+    say(sign == "--" ? "to" : sign == "*" || equation ? "times" : "by");
     return true;
   }
 
@@ -957,13 +945,17 @@ class Reader {
     return true;
   }
 
-  // A capital A at the start of a sentence names the letter when a verb or
-  // a conjunction follows it ("A is the first letter", "A and B").
+  // A capital A at the start of a sentence names the letter when a verb, a
+  // conjunction or a sign follows it ("A is the first letter", "A and B"),
+  // or a comma and another letter ("A, B and C").
   bool letterNamed() const {
     static constexpr std::string_view kAfterLetter[] = {
         "is", "was", "and", "or", "equals", "plus", "minus", "times", "+", "=", "&", "<", ">"};
-    return joinedToNext() && std::find(std::begin(kAfterLetter), std::end(kAfterLetter),
-                                       next()->core) != std::end(kAfterLetter);
+    if (!next()) return false;
+    std::string_view word = next()->core;
+    if (current().trail == ",") return word.size() == 1 && isUpper(word[0]);  // "A, B and C"
+    return joinedToNext() && std::find(std::begin(kAfterLetter), std::end(kAfterLetter), word) !=
+                                 std::end(kAfterLetter);
   }
 
   // A name from another language, possibly with "'s".
@@ -991,6 +983,13 @@ class Reader {
   // leading zero and more groups ("020 7946 0958"), and the groups of
   // digits that follow such a number.
   bool readDialled(std::string_view core) {
+    bool dotted = core.size() == 12 && core[3] == '.' && core[7] == '.';  // "555.123.4567"
+    if (dotted && std::count_if(core.begin(), core.end(), isAsciiDigit) == 10) {
+      sayDialledDigits(core.substr(0, 3));
+      sayDialledDigits(core.substr(4, 3));
+      sayDialledDigits(core.substr(8));
+      return true;
+    }
     bool plus = core.size() > 1 && core[0] == '+';
     std::string_view digits = core.substr(plus);
     if (digits.empty() || digits.size() > 15 ||
@@ -999,12 +998,12 @@ class Reader {
     const Chunk* before = previous();
     bool groupFollows = joinedToNext() && next()->core.size() <= 4 &&
                         std::all_of(next()->core.begin(), next()->core.end(), isAsciiDigit);
-    bool dialled =
-        (k_ == dialChunk_ && digits.size() <= 4) || (plus && (groupFollows || digits.size() >= 7)) ||
-        (digits.size() >= 3 && digits.size() <= 5 && digits[0] == '0' && groupFollows) ||
-        english_everyday::isDialled(digits,
-                                    before && before->trail.empty() ? before->core : std::string_view(),
-                                    joinedToNext() ? next()->core : std::string_view());
+    bool dialled = (k_ == dialChunk_ && digits.size() <= 4) ||
+                   (plus && (groupFollows || digits.size() >= 7)) ||
+                   (digits.size() >= 3 && digits.size() <= 5 && digits[0] == '0' && groupFollows) ||
+                   english_everyday::isDialled(
+                       digits, before && before->trail.empty() ? before->core : std::string_view(),
+                       joinedToNext() ? next()->core : std::string_view());
     if (!dialled) return false;
     if (plus) say("plus");
     sayDialledDigits(digits);
@@ -1073,7 +1072,7 @@ class Reader {
     if (!rest.empty() && rest[0] == '-' && !number.point) {
       if (size_t end = readDashed(number, core, j); end != j) return end;
       if (const Unit* unit = unitAt(rest.substr(1)); unit && whole) {
-        sayNumber(number);  // "a 10-km hike": a unit joined by a hyphen describes
+        sayNumber(number);  // "a 10-km hike": a unit joined by a hyphen describes a noun
         say(unit->singular);
         return j + 1 + unit->symbol.size();
       }
@@ -1136,8 +1135,7 @@ class Reader {
     if (const Unit* unit = unitAt(word); unit && unit->symbol.size() == word.size()) {
       say(number.isOne() || describesNoun(k_ + 2) ? unit->singular : unit->plural);
       takeNext();
-    } else if (readUnitWords(number)) {
-    } else if (!readClockAfter() && readFractionAfter(number, word)) {
+    } else if (!readUnitWords(number) && !readClockAfter() && readFractionAfter(number, word)) {
       takeNext();
     }
   }
@@ -1357,7 +1355,7 @@ class Reader {
 
   ChunkWindow chunks_;
   const KnownWord& known_;
-  const EnglishTextPiece& take_;
+  const TextPiece& take_;
   size_t pieceBytes_;
   size_t k_ = 0;                // the chunk being read
   size_t skipCore_ = kNone;     // a chunk whose core was read with the one before
@@ -1377,7 +1375,7 @@ class Reader {
 }  // namespace
 
 void normalizeEnglishText(std::string_view line, const KnownWord& known,
-                          const EnglishTextPiece& take, size_t pieceBytes) {
+                          const TextPiece& take, size_t pieceBytes) {
   line = line.substr(0, line.find('\0'));
   // Most lines are printable ASCII already and are read as they are.
   bool printable =

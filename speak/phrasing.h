@@ -10,11 +10,10 @@
 //
 // `speakPhrases` speaks each phrase as the language model speaks an
 // utterance (start target, accents, last-vowel lengthening and fall, final
-// target), with three English rules on top: function words lose their
-// accents, a phrase that does not end its sentence ends on a continuation
-// rise, and a question ends rising unless a question word opens it. A
-// silence `_` stands between phrases, longer after a sentence than after a
-// comma.
+// target), with the language's `PhrasingRules` on top: its function words
+// lose their accents, and its tune mark (a continuation rise, a rising
+// question) may end a phrase. A silence `_` of the rules' length stands
+// between phrases.
 #pragma once
 
 #include <optional>
@@ -23,17 +22,8 @@
 #include <vector>
 
 #include "segments/phone.h"
+#include "speak/pack.h"
 #include "speak/speak.h"
-
-// What follows a phrase, weakest first; of several boundaries in a row the
-// strongest counts.
-enum class Boundary {
-  none,      // the end of the text, without punctuation
-  comma,     // , ( ) a dash, an ellipsis
-  colon,     // ; :
-  stop,      // . !
-  question,  // ?
-};
 
 struct Phrase {
   std::string_view text;  // what lies between two boundaries; may hold no word
@@ -45,13 +35,10 @@ struct Phrase {
 // ends with `Boundary::none` unless punctuation closes the text.
 std::vector<Phrase> splitPhrases(std::string_view text);
 
-// The silence in ms, before the caller's duration factor, that follows a
-// phrase ending at `end`.
-double pauseAfter(Boundary end);
-
 // Hands the segments of a text to `sink` phrase by phrase, each with the
-// pause before it: what `Speak::speak` does for a voice with the option
-// "phrasing english". The text comes in pieces (`add`), so that a long line
+// pause before it: what `Speak::speak` does for a voice with phrasing rules.
+// A phrase that punctuation leaves over-long is spoken as breath groups of
+// at most 40 words, so that what is held is bounded by the phrase. The text comes in pieces (`add`), so that a long line
 // is never held whole in any form: a phrase is spoken once the phrase after
 // it has begun, and `finish` speaks the last. A piece may end anywhere but
 // inside a boundary: after a boundary mark, a piece ends only where the text
@@ -59,8 +46,8 @@ double pauseAfter(Boundary end);
 // pieces are cut. The text ends at its first NUL byte.
 class PhraseSpeaker {
  public:
-  // `voice` and `sink` must outlive the speaker.
-  PhraseSpeaker(Speak& voice, double basePitch, double pitchRange, double durationFactor,
+  // `voice`, `rules` and `sink` must outlive the speaker.
+  PhraseSpeaker(Speak& voice, const PhrasingRules& rules, double basePitch, double pitchRange, double durationFactor,
                 const PhoneSink& sink);
   void add(std::string_view piece);
   void finish();
@@ -73,10 +60,13 @@ class PhraseSpeaker {
     Boundary end;
     std::string opener;
   };
+  // Adds a phrase as breath groups when it is over-long (see breathCut).
+  void addBreathGroups(Phrase phrase);
   void addPhrase(const Phrase& phrase);
   void speakPending();
 
   Speak& voice_;
+  const PhrasingRules& rules_;
   double basePitch_, pitchRange_, durationFactor_;
   const PhoneSink& sink_;
   std::string rest_;  // the text after the last boundary so far
@@ -89,5 +79,5 @@ class PhraseSpeaker {
 };
 
 // Speaks `text` with a PhraseSpeaker, in one piece.
-void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
+void speakPhrases(Speak& voice, const PhrasingRules& rules, std::string_view text, double basePitch, double pitchRange,
                   double durationFactor, const PhoneSink& sink);

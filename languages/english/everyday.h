@@ -2,7 +2,7 @@
 // word or two around a number, a symbol or a name. Each function looks at
 // the text it is given and returns the words that read it, or nothing when
 // the rule does not apply; english_text.cpp calls them where it reads such
-// text, and the lists they use are in english_everyday_tables.h.
+// text, and the lists they use are in everyday_tables.h.
 #pragma once
 
 #include <string>

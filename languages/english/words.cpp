@@ -1,4 +1,4 @@
-#include "languages/english_words.h"
+#include "languages/english/words.h"
 
 #include <algorithm>
 #include <iterator>

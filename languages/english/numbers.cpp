@@ -4,7 +4,7 @@
 // group as "N hundred" and a number below a hundred, followed by its group
 // name; groups of zeros are left out and "and" is never said. The largest
 // group name is "trillion", so fifteen digits is the longest cardinal.
-#include "languages/numbers.h"
+#include "languages/english/numbers.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// The word lists of everyday English text (languages/english_text_everyday.cpp):
+// The word lists of everyday English text (languages/everyday.cpp):
 // units beyond the common ones, numbers that are dialled, the nouns a money
 // amount describes, day and month abbreviations, and names from other
 // languages. Readings are written as the American lexicon spells the words.
@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "languages/english_text_tables.h"
+#include "languages/english/text_tables.h"
 
 namespace english_everyday {
 
@@ -17,6 +17,8 @@ inline constexpr english_text::Unit kMoreUnits[] = {
     {"Mbps", "megabit per second", "megabits per second"},
     {"Gbps", "gigabit per second", "gigabits per second"},
     {"mpg", "mile per gallon", "miles per gallon"},
+    {"fps", "frame per second", "frames per second"},
+    {"rpm", "r p m", "r p m"},
     {"m/s", "meter per second", "meters per second"},
     {"PB", "petabyte", "petabytes"},
     {"tsp", "teaspoon", "teaspoons"},
@@ -91,20 +93,28 @@ inline constexpr english_text::Respelling kForeignNames[] = {
     {"Aine", "awnya"},
     {"Aisling", "ashling"},
     {"Aoibheann", "eeveen"},
+    {"Aoibhinn", "eeveen"},
     {"Aoife", "eefa"},
     {"Caoimhe", "keeva"},
+    {"Caoimhin", "keeveen"},
     {"Cathal", "kahal"},
+    {"Ciara", "kiera"},
     {"Ciaran", "kieran"},
+    {"Cillian", "killian"},
     {"Clodagh", "cloda"},
     {"Dafydd", "davvith"},
+    {"Deaglan", "decklan"},
     {"Dmitry", "dmitri"},
     {"Eamon", "aymon"},
     {"Eilis", "aylish"},
     {"Emer", "eemer"},
+    {"Eoghan", "owen"},
     {"Eoin", "owen"},
     {"Fionnuala", "finnoola"},
+    {"Giannis", "yannis"},
     {"Goncalo", "gonsahlo"},
     {"Grainne", "graynya"},
+    {"Gyorgy", "jurj"},
     {"Ines", "eeness"},
     {"Inigo", "eenyigo"},
     {"Itzel", "eetsel"},
@@ -120,11 +130,14 @@ inline constexpr english_text::Respelling kForeignNames[] = {
     {"Niamh", "neeve"},
     {"Oisin", "usheen"},
     {"Oonagh", "oona"},
+    {"Orlaith", "orla"},
     {"Padraig", "pawdrig"},
     {"Priya", "preeah"},
+    {"Qiang", "chyang"},
     {"Qing", "ching"},
     {"Rhiannon", "reeannon"},
     {"Roisin", "roeshin"},
+    {"Ruaidhri", "rory"},
     {"Saoirse", "seersha"},
     {"Seamus", "shaymus"},
     {"Sian", "shawn"},
@@ -133,12 +146,16 @@ inline constexpr english_text::Respelling kForeignNames[] = {
     {"Soren", "sorren"},
     {"Tadhg", "tyg"},
     {"Thierry", "teeairee"},
+    {"Thuy", "twee"},
+    {"Xiao", "shau"},
     {"Xiaoming", "shau ming"},
     {"Ximena", "heemena"},
     {"Xin", "shin"},
     {"Xiomara", "seeomahra"},
     {"Xochitl", "socheel"},
     {"Xu", "shoo"},
+    {"Xue", "shweh"},
+    {"Yiannis", "yannis"},
     {"Yusuf", "yoosuf"},
 };
 

@@ -21,17 +21,15 @@
 #include <string>
 #include <string_view>
 
-// Says whether the voice's lexicon has a word (given in lower case). The
-// normalizer asks it about all-capital words only: the lexicon's are read as
-// words ("NASA"), the others are spelled letter by letter ("HTML").
-using KnownWord = std::function<bool(std::string_view word)>;
+#include "speak/pack.h"
+
+// The normalizer asks `KnownWord` (speak/pack.h) about all-capital words
+// only, in lower case: the lexicon's are read as words ("NASA"), the others
+// are spelled letter by letter ("HTML").
 
 // The words a person would say for `line`; the text ends at a NUL byte.
 // Without `known`, every all-capital word of two or more letters is spelled.
 std::string normalizeEnglishText(std::string_view line, const KnownWord& known = {});
-
-// Takes the normalized text a piece at a time.
-using EnglishTextPiece = std::function<void(std::string_view piece)>;
 
 // The same text handed to `take` in pieces, in order, as the line is read,
 // so that a long line's words are never held whole. A piece is cut once at
@@ -39,4 +37,4 @@ using EnglishTextPiece = std::function<void(std::string_view piece)>;
 // piece but the last ends with one, which a space follows in the whole text
 // (the next piece starts with it).
 void normalizeEnglishText(std::string_view line, const KnownWord& known,
-                          const EnglishTextPiece& take, size_t pieceBytes = 2048);
+                          const TextPiece& take, size_t pieceBytes = 2048);

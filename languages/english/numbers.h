@@ -10,21 +10,10 @@
 // it had been typed out.
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "base/scan.h"
-
-// The number readers a voice description can turn on.
-enum class NumberReader { none, english };
-
-// True when `word` is not empty and holds only the digits 0 to 9. Looks at
-// the first byte before anything else, so most words cost one comparison.
-inline bool isDigitWord(std::string_view word) {
-  return !word.empty() && isAsciiDigit(word[0]) &&
-         std::all_of(word.begin() + 1, word.end(), isAsciiDigit);
-}
 
 // The English words that read `digits`; empty unless it is a digit word.
 std::vector<std::string_view> digitsToWords(std::string_view digits);

@@ -1,4 +1,4 @@
-#include "languages/phrasing.h"
+#include "speak/phrasing.h"
 
 #include <algorithm>
 #include <array>
@@ -7,27 +7,9 @@
 #include <string>
 
 #include "base/scan.h"
-#include "languages/english_words.h"
-#include "languages/intonation.h"
 #include "speak/speak.h"
 
 namespace {
-
-// Silence after a phrase, in ms, by its boundary. Between the two peers'
-// read English: Festival pauses 220 ms at every phrase break and about
-// 450 ms between sentences; eSpeak NG about 110 ms at a parenthesis, 160 ms
-// at a comma, 230 ms at a semicolon or colon and 300 ms after a sentence.
-struct PauseRow {
-  Boundary end;
-  double ms;
-};
-constexpr PauseRow kPauses[] = {
-    {Boundary::none, 0},  // ends the text: the utterance's own silence follows
-    {Boundary::comma, 200},
-    {Boundary::colon, 250},
-    {Boundary::stop, 400},
-    {Boundary::question, 400},
-};
 
 // The punctuation that ends a phrase when white space follows it.
 bool isStopMark(char c) { return std::string_view(",;:.!?").find(c) != std::string_view::npos; }
@@ -104,57 +86,75 @@ size_t splitClosedPhrases(std::string_view text, Take take) {
   return start;
 }
 
-// The first word of `words` after any leading conjunctions; empty if none.
-std::string_view openingWord(const WordList& words) {
+// The first word of `words` after any leading words of `rules`; empty if
+// none.
+std::string_view openingWord(const WordList& words, const PhrasingRules& rules) {
   for (const auto& [word, tag] : words) {
-    if (!isLeadingConjunction(word)) return word;
+    if (!rules.isLeadingWord(word)) return word;
   }
   return {};
-}
-
-// The tune mark that ends a phrase, or 0 for the statement's fall. A
-// phrase inside its sentence rises to continue it. A question falls when a
-// question word opens the sentence or the phrase ("tell me, what is it?")
-// and rises otherwise: after an auxiliary ("is it raining?") and as a
-// question in the word order of a statement ("it is raining?").
-char tuneMark(Boundary end, std::string_view sentenceOpener, std::string_view phraseOpener) {
-  switch (end) {
-    case Boundary::comma:
-    case Boundary::colon:
-      return kContinuationMark;
-    case Boundary::question:
-      if (isAuxiliary(sentenceOpener)) return kQuestionMark;
-      if (isQuestionWord(sentenceOpener) || isQuestionWord(phraseOpener)) return 0;
-      return kQuestionMark;
-    case Boundary::none:
-    case Boundary::stop:
-      return 0;
-  }
-  return 0;
 }
 
 // Appends the phones of `words` and takes the accents off function words.
 // A phrase of function words alone keeps the last of their accents, so that
 // no phrase is left without one ("are you?").
-void phrasePhones(Speak& voice, PhoneList& phrase, const WordList& words) {
+void phrasePhones(Speak& voice, const PhrasingRules& rules, PhoneList& phrase,
+                  const WordList& words) {
   Phone* lastFunctionAccent = nullptr;  // its accent is given back if need be
   bool contentAccent = false;
-  for (const auto& [word, tag] : words) {
-    auto last = phrase.empty() ? phrase.end() : std::prev(phrase.end());
-    voice.wordToPhones(phrase, word, tag);
-    bool function = isFunctionWord(word);
-    for (auto it = last == phrase.end() ? phrase.begin() : std::next(last); it != phrase.end(); ++it) {
-      if (it->marks.find('1') == std::string::npos) continue;
+  voice.wordsToPhones(words, [&](std::string_view word, PhoneList& phones) {
+    bool function = rules.isFunctionWord(word);
+    for (Phone& phone : phones) {
+      if (phone.marks.find('1') == std::string::npos) continue;
       if (!function) {
         contentAccent = true;
         continue;
       }
       // Before the segment rules a phone's only marks are its accents.
-      std::erase(it->marks, '1');
-      lastFunctionAccent = &*it;
+      std::erase(phone.marks, '1');
+      lastFunctionAccent = &phone;
     }
-  }
+    phrase.splice(phrase.end(), phones);
+  });
   if (!contentAccent && lastFunctionAccent != nullptr) lastFunctionAccent->marks += '1';
+}
+
+// A phrase that punctuation does not end within kBreathWords words (digits
+// read out one by one, a page typed without punctuation) is spoken as breath
+// groups, each ending as at a comma, so that no phrase is held longer than
+// that. Read English phrases are far shorter: the longest of the novel in
+// bench/text has 31 words, and a reader breathes every 10 to 20 words. A
+// group is cut before its last function word from word kShortestBreath on
+// ("... | and the ..."), else after kBreathWords words, never between a word
+// tag and its word.
+constexpr size_t kBreathWords = 40;
+constexpr size_t kShortestBreath = 20;
+
+// The length of the first breath group of `text`; 0 when `text` holds no
+// more than kBreathWords words (blank-separated tokens).
+size_t breathCut(std::string_view text, const PhrasingRules& rules) {
+  size_t cut = 0;
+  size_t words = 0;
+  bool afterTag = false;
+  std::string lowered;
+  for (size_t i = 0; i < text.size();) {
+    if (isWhiteSpace(text[i])) {
+      ++i;
+      continue;
+    }
+    size_t start = i;
+    while (i < text.size() && !isWhiteSpace(text[i])) ++i;
+    if (words == kBreathWords) return cut != 0 ? cut : start;  // a word too many
+    std::string_view word = text.substr(start, i - start);
+    if (words >= kShortestBreath && !afterTag) {
+      lowered.assign(word);
+      for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      if (rules.isFunctionWord(lowered)) cut = start;
+    }
+    afterTag = word[0] == '\\';
+    ++words;
+  }
+  return 0;
 }
 
 Phone silence(double ms) {
@@ -174,16 +174,10 @@ std::vector<Phrase> splitPhrases(std::string_view text) {
   return phrases;
 }
 
-double pauseAfter(Boundary end) {
-  for (const PauseRow& row : kPauses) {
-    if (row.end == end) return row.ms;
-  }
-  return 0;
-}
-
-PhraseSpeaker::PhraseSpeaker(Speak& voice, double basePitch, double pitchRange,
+PhraseSpeaker::PhraseSpeaker(Speak& voice, const PhrasingRules& rules, double basePitch, double pitchRange,
                              double durationFactor, const PhoneSink& sink)
     : voice_(voice),
+      rules_(rules),
       basePitch_(basePitch),
       pitchRange_(pitchRange),
       durationFactor_(durationFactor),
@@ -196,12 +190,19 @@ void PhraseSpeaker::add(std::string_view piece) {
   piece = piece.substr(0, nul);
   std::string_view text = piece;
   if (!rest_.empty()) text = rest_ += piece;
-  size_t rest = splitClosedPhrases(text, [this](const Phrase& phrase) { addPhrase(phrase); });
-  rest_ = std::string(text.substr(rest));
+  size_t rest = splitClosedPhrases(text, [this](const Phrase& phrase) { addBreathGroups(phrase); });
+  // The text after the last boundary keeps only what may be its last breath
+  // group: the words after it may still come.
+  std::string_view open = text.substr(rest);
+  while (size_t cut = breathCut(open, rules_)) {
+    addPhrase({open.substr(0, cut), Boundary::comma});
+    open.remove_prefix(cut);
+  }
+  rest_ = std::string(open);
 }
 
 void PhraseSpeaker::finish() {
-  addPhrase({rest_, Boundary::none});
+  addBreathGroups({rest_, Boundary::none});
   rest_.clear();
   if (pending_) speakPending();
   pending_.reset();
@@ -211,23 +212,31 @@ void PhraseSpeaker::finish() {
 // convert to nothing, such as a lone quote) strengthens the boundary before
 // it: "raining?) Next" ends the question with '?'. So a phrase is spoken
 // once the next one with phones is found, or the text ends.
+void PhraseSpeaker::addBreathGroups(Phrase phrase) {
+  while (size_t cut = breathCut(phrase.text, rules_)) {
+    addPhrase({phrase.text.substr(0, cut), Boundary::comma});
+    phrase.text.remove_prefix(cut);
+  }
+  addPhrase(phrase);
+}
+
 void PhraseSpeaker::addPhrase(const Phrase& piece) {
   words_.clear();
   voice_.tokenize(words_, piece.text);
   PhoneList phones;
-  phrasePhones(voice_, phones, words_);
+  phrasePhones(voice_, rules_, phones, words_);
   if (phones.empty()) {
     if (pending_) pending_->end = std::max(pending_->end, piece.end);
     return;
   }
   if (pending_) speakPending();
-  pending_ = Pending{std::move(phones), piece.end, std::string(openingWord(words_))};
+  pending_ = Pending{std::move(phones), piece.end, std::string(openingWord(words_, rules_))};
 }
 
 void PhraseSpeaker::speakPending() {
   Pending& phrase = *pending_;
   PhoneList part;
-  if (previousEnd_) part.push_back(silence(pauseAfter(*previousEnd_) * durationFactor_));
+  if (previousEnd_) part.push_back(silence(rules_.pauseAfter(*previousEnd_) * durationFactor_));
   previousEnd_ = phrase.end;
   if (sentenceStarts_) sentenceOpener_ = phrase.opener;
   sentenceStarts_ = phrase.end >= Boundary::stop;
@@ -236,7 +245,7 @@ void PhraseSpeaker::speakPending() {
   // last phone that ends the phrase's fall ('>').
   PhoneList& segments = phrase.phones;
   double factor = voice_.segmentRules(segments) * durationFactor_;
-  char mark = tuneMark(phrase.end, sentenceOpener_, phrase.opener);
+  char mark = rules_.tuneMark(phrase.end, sentenceOpener_, phrase.opener);
   if (mark != 0 && segments.back().marks.find('>') != std::string::npos) {
     segments.back().marks += mark;
   }
@@ -245,9 +254,9 @@ void PhraseSpeaker::speakPending() {
   sink_(part);
 }
 
-void speakPhrases(Speak& voice, std::string_view text, double basePitch, double pitchRange,
+void speakPhrases(Speak& voice, const PhrasingRules& rules, std::string_view text, double basePitch, double pitchRange,
                   double durationFactor, const PhoneSink& sink) {
-  PhraseSpeaker speaker(voice, basePitch, pitchRange, durationFactor, sink);
+  PhraseSpeaker speaker(voice, rules, basePitch, pitchRange, durationFactor, sink);
   speaker.add(text);
   speaker.finish();
 }

@@ -1,14 +1,14 @@
 // Everyday English for the text normalizer.
 //
-// Every rule here is a lookup in a short list of english_everyday_tables.h
+// Every rule here is a lookup in a short list of everyday_tables.h
 // or a look at the shape of a few letters; none keeps state, so the reader
 // in english_text.cpp asks them wherever its own context says they may
 // apply, and each costs nothing on ordinary words.
-#include "languages/english_text_everyday.h"
+#include "languages/english/everyday.h"
 
 #include <algorithm>
 
-#include "languages/english_everyday_tables.h"
+#include "languages/english/everyday_tables.h"
 
 namespace english_everyday {
 
@@ -45,9 +45,11 @@ bool allOf(std::string_view text, bool (*test)(char)) {
 }  // namespace
 
 std::string_view foreignName(std::string_view word) {
-  const english_text::Respelling* found = std::lower_bound(
-      std::begin(kForeignNames), std::end(kForeignNames), word,
-      [](const english_text::Respelling& entry, std::string_view name) { return entry.word < name; });
+  const english_text::Respelling* found =
+      std::lower_bound(std::begin(kForeignNames), std::end(kForeignNames), word,
+                       [](const english_text::Respelling& entry, std::string_view name) {
+                         return entry.word < name;
+                       });
   return found != std::end(kForeignNames) && found->word == word ? found->reading
                                                                  : std::string_view();
 }
@@ -88,12 +90,16 @@ std::string nameRange(std::string_view first, std::string_view second) {
 std::string nameRange(std::string_view core) {
   size_t dash = core.find('-');
   if (dash == std::string_view::npos || dash == 0) return {};
-  return nameRange(core.substr(0, dash), core.substr(dash + 1));
+  std::string_view first = core.substr(0, dash);
+  if (first.back() == '.') first.remove_suffix(1);  // "Mon.-Fri."
+  return nameRange(first, core.substr(dash + 1));
 }
 
 std::string slashedWords(std::string_view core) {
-  static constexpr std::string_view kSlashed[][2] = {
-      {"w/o", "without"}, {"n/a", "not applicable"}, {"c/o", "care of"}, {"24/7", "twenty four seven"}};
+  static constexpr std::string_view kSlashed[][2] = {{"w/o", "without"},
+                                                     {"n/a", "not applicable"},
+                                                     {"c/o", "care of"},
+                                                     {"24/7", "twenty four seven"}};
   for (const auto& [text, reading] : kSlashed) {
     if (core == text) return std::string(reading);
   }
