@@ -859,11 +859,14 @@ class Reader {
   // abbreviation beside another day ("Mon, Wed and Fri") or before a time
   // ("Sat 9am").
   bool readEveryday(std::string_view core) {
-    std::string words = english_everyday::nameRange(core);
-    if (words.empty()) words = english_everyday::slashedWords(core);
-    if (words.empty()) words = english_everyday::lettersAndLetters(core);
+    std::string words;
+    if (core.find_first_of("-/&") != std::string_view::npos) {
+      words = english_everyday::nameRange(core);
+      if (words.empty()) words = english_everyday::slashedWords(core);
+      if (words.empty()) words = english_everyday::lettersAndLetters(core);
+    }
     if (words.empty()) words = rangeAcrossDash(core);
-    if (words.empty() && !english_everyday::fullName(core, false).empty() &&
+    if (words.empty() && core.size() <= 5 && !english_everyday::fullName(core, false).empty() &&
         (beside(-1) || beside(1) || (joinedToNext() && nextStartsWithDigit()))) {
       words = english_everyday::fullName(core, false);
     }
@@ -890,7 +893,8 @@ class Reader {
   // read here.
   std::string rangeAcrossDash(std::string_view core) {
     const Chunk* dash = next();
-    const Chunk* end = dash ? chunks_.at(k_ + 2) : nullptr;
+    if (!dash || dash->lead.empty() || dash->lead[0] != '-') return {};
+    const Chunk* end = chunks_.at(k_ + 2);
     if (!end || !current().trail.empty() || (dash->lead != "--" && dash->lead != "-") ||
         !dash->core.empty() || !end->lead.empty())
       return {};
