@@ -308,6 +308,8 @@ TEST(EnglishTextEveryday, SymbolsInExpressions) {
       {"6 * 7", "six times seven"},
       {"6*7", "six times seven"},
       {"3 x 4 = 12, 2 x 4 wood", "three times four equals twelve , two by four wood"},
+      {"10 / 2 = 5", "ten divided by two equals five"},
+      {"press * to repeat", "press star to repeat"},
       {"x ≤ 5, y ≠ 2", "x less than or equal to five , y not equal to two"},
       {"2 * $5", "two times five dollars"},
       {"* note", "note"},

@@ -907,23 +907,30 @@ class Reader {
   }
 
   // A sign standing alone between numbers: "6 * 7" is "six times seven",
-  // "3 x 4" "three by four" ("times" before "="), "9 -- 5" and "8am --
-  // 6pm" (en dashes) are ranges.
+  // "3 x 4" "three by four" ("times" before "="), "10 / 2 = 5" "ten
+  // divided by two", "9 -- 5" and "8am -- 6pm" (en dashes) are ranges. A
+  // star after a word is the key ("press * to repeat").
   bool readSignBetweenNumbers(const Chunk& chunk) {
     const Chunk* before = previous();
     std::string_view sign = chunk.core.empty() ? chunk.lead : chunk.core;
-    if ((sign != "*" && sign != "--" && sign != "x") || !chunk.trail.empty() ||
-        (sign == "x") != chunk.lead.empty() || !before || before->core.empty() ||
-        !before->trail.empty() || !next() || next()->core.empty() ||
-        !(isAsciiDigit(next()->core[0]) || currencyOf(next()->core[0])))
+    if ((sign != "*" && sign != "--" && sign != "x" && sign != "/") || !chunk.trail.empty() ||
+        (sign == "*" || sign == "--") == chunk.lead.empty() || !before || before->core.empty() ||
+        !before->trail.empty() || !next() || next()->core.empty())
       return false;
+    if (sign == "*" && isLetter(before->core.back())) {
+      say("star");
+      return true;
+    }
+    if (!(isAsciiDigit(next()->core[0]) || currencyOf(next()->core[0]))) return false;
     std::string_view number = before->core;
-    if (sign == "--" && number.size() > 2 && !clockSuffix(number.substr(number.size() - 2)).empty())
+    if (sign == "--" && number.size() > 2 &&
+        !clockSuffix(number.substr(number.size() - 2)).empty())
       number.remove_suffix(2);
     if (!isAsciiDigit(number.back())) return false;
     const Chunk* afterNext = chunks_.at(k_ + 2);
     bool equation = afterNext && afterNext->core == "=";
-    say(sign == "--" ? "to" : sign == "*" || equation ? "times" : "by");
+    if (sign == "/" && !equation) return false;
+    say(sign == "--" ? "to" : sign == "/" ? "divided by" : sign == "*" || equation ? "times" : "by");
     return true;
   }
 
