@@ -17,7 +17,9 @@
 # - Where a line has exactly one such silence per place, the n-th phrase of
 #   the text is the n-th run of segments between silences, and each
 #   sentence end is checked: a yes/no question (ending in '?', its sentence
-#   opened by an auxiliary verb) should end with its last pitch target above
+#   opened by an English auxiliary verb, or, with QUESTION_WORDS set to a
+#   language's question words, by any word not among them, as Dutch puts
+#   its verb first) should end with its last pitch target above
 #   the one before it, a statement (ending in '.' or '!', or at the end of a
 #   line without punctuation) never.
 #   With SHOW_RISING set, each rising statement is printed on standard
@@ -41,6 +43,9 @@ BEGIN {
             "couldn\047t won\047t wouldn\047t shan\047t shouldn\047t mustn\047t ain\047t " \
             "art hast hath dost doth didst wilt shalt canst", list, " ")
   for (i = 1; i <= n; i++) auxiliary[list[i]] = 1
+  byQuestionWords = ENVIRON["QUESTION_WORDS"] != ""
+  n = split(ENVIRON["QUESTION_WORDS"], list, " ")
+  for (i = 1; i <= n; i++) questionWord[list[i]] = 1
   strength["C"] = 1; strength["S"] = 2; strength["Q"] = 3
 }
 function stronger(a, b) { return strength[b] > strength[a] ? b : a }
@@ -86,7 +91,8 @@ function finish(    inner, i, k, opener, rising) {
   for (k = 1; k <= count; k++) {
     if (k == 1 || after[k - 1] == "S" || after[k - 1] == "Q") opener = firstWord(phrase[k])
     rising = (k in last) && (k in before) && last[k] > before[k]
-    if (after[k] == "Q" && auxiliary[opener]) { questions++; risingQuestions += rising }
+    yesNo = byQuestionWords ? opener != "" && !(opener in questionWord) : auxiliary[opener]
+    if (after[k] == "Q" && yesNo) { questions++; risingQuestions += rising }
     if (after[k] == "S" || (k == count && after[k] == "")) { statements++; risingStatements += rising; if (rising && ENVIRON["SHOW_RISING"] != "") print "rising statement: " phrase[k] " | " target > "/dev/stderr" }
   }
 }

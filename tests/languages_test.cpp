@@ -207,15 +207,18 @@ TEST(LanguageModels, ForeignMarksAreIgnored) {
 }
 
 // A tune mark on the last phone replaces the targets of '&' and '>' where the
-// model has that tune (American: a continuation rise, a question rise);
-// French and Arabic end every phrase with their fall.
+// model has that tune (American and Arabic: a continuation rise, a question
+// rise; Arabic's in Hz whatever the range); French ends every phrase with its
+// fall.
 TEST(LanguageModels, TuneMarksChangeThePhraseEnd) {
   const struct { const char* language; char mark; PitchPoint vowel; PitchPoint last; } kCases[] = {
       {"American", ',', {60, 118}, {100, 130}},
       {"American", '?', {40, 126}, {100, 162}},
       {"American", 'x', {80, 98}, {100, 90}},
       {"French", '?', {80, 98}, {100, 90}},
-      {"Arabic", ',', {80, 100}, {100, 70}},
+      {"Arabic", ',', {60, 115}, {100, 130}},
+      {"Arabic", '?', {40, 125}, {100, 170}},
+      {"Arabic", 'x', {80, 100}, {100, 70}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.mark);

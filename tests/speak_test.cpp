@@ -120,7 +120,8 @@ TEST_F(VoiceDescription, OptionLines) {
     std::string message;
   } kBad[] = {
       {{"phrasing englsh"},
-       "Bad voice option on line 6 of PATH: \"phrasing englsh\" (phrasing takes one value: english)\n"},
+       "Bad voice option on line 6 of PATH: \"phrasing englsh\" (phrasing takes one value: english, dutch "
+       "or arabic)\n"},
       {{"notes", "numbers english twice"},
        "Bad voice option on line 7 of PATH: \"numbers english twice\" (numbers takes one value: "
        "english)\n"},
