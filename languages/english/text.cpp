@@ -29,6 +29,8 @@
 
 #include "base/scan.h"
 #include "base/utf8.h"
+#include "languages/english/everyday.h"
+#include "languages/english/everyday_tables.h"
 #include "languages/english/numbers.h"
 #include "languages/english/text_tables.h"
 
@@ -160,12 +162,12 @@ Chunk chunkOf(std::string_view text) {
 }
 
 // The chunks of a text, cut as the reader comes to them. The reader looks
-// one chunk back and one ahead, so the last few cut are all that is kept.
+// two chunks back and two ahead, so the last few cut are all that is kept.
 class ChunkWindow {
  public:
   explicit ChunkWindow(std::string_view text) : text_(text) {}
 
-  // Chunk `k`, or nullptr past the last one; `k` is at most three chunks
+  // Chunk `k`, or nullptr past the last one; `k` is at most five chunks
   // behind the furthest asked for.
   Chunk* at(size_t k) const {
     while (cut_ <= k && next_ < text_.size()) cutNext();
@@ -190,7 +192,7 @@ class ChunkWindow {
   std::string_view text_;
   mutable size_t next_ = 0;  // where the next chunk's search starts
   mutable size_t cut_ = 0;   // chunks cut so far
-  mutable std::array<Chunk, 4> ring_;
+  mutable std::array<Chunk, 6> ring_;
 };
 
 // ---------------------------------------------------------------------------
@@ -273,11 +275,15 @@ const Unit* unitAt(std::string_view text) {
   if (text.empty() || !(isLetter(text[0]) || text[0] == kDegree || text[0] == kCent))
     return nullptr;
   const Unit* best = nullptr;
-  for (const Unit& unit : kUnits) {
-    if (!startsWith(text, unit.symbol)) continue;
-    bool ends = text.size() == unit.symbol.size() || !isLetter(text[unit.symbol.size()]);
-    if (ends && (!best || unit.symbol.size() > best->symbol.size())) best = &unit;
-  }
+  auto search = [&](const auto& units) {
+    for (const Unit& unit : units) {
+      if (!startsWith(text, unit.symbol)) continue;
+      bool ends = text.size() == unit.symbol.size() || !isLetter(text[unit.symbol.size()]);
+      if (ends && (!best || unit.symbol.size() > best->symbol.size())) best = &unit;
+    }
+  };
+  search(kUnits);
+  search(english_everyday::kMoreUnits);
   return best;
 }
 
@@ -339,12 +345,13 @@ class Reader {
       handOnFinishedText();
       Chunk& chunk = *chunks_.at(k_);
       chunk.startsSentence = sentenceStart_;
+      if (k_ == skipChunk_) continue;
       if (startsWith(chunk.lead, '\\') || (chunk.lead.empty() && startsWith(chunk.core, '\\'))) {
         readTag(chunk);
         continue;
       }
       size_t said = words_;
-      if (readAreaCode(chunk)) continue;
+      if (readAreaCode(chunk) || readSignBetweenNumbers(chunk)) continue;
       punctuation(chunk.lead, chunk.core.empty() && chunk.trail.empty());
       if (k_ != skipCore_) readCore(chunk.core);
       std::string_view trail = chunk.trail;
@@ -449,7 +456,7 @@ class Reader {
         !phone) {
       return false;
     }
-    for (char digit : chunk.core) say(cardinalToWords(std::string_view(&digit, 1)));
+    sayDialledDigits(chunk.core);
     return true;  // the tag, if any, goes on to the rest of the number
   }
 
@@ -519,7 +526,7 @@ class Reader {
       say(core);
       return;
     }
-    if (readAbbreviation(core) || readWebAddress(core)) return;
+    if (readAbbreviation(core) || readWebAddress(core) || readEveryday(core)) return;
     bool letters = true, capitals = false;
     for (char c : core) {
       letters = letters && (isLetter(c) || c == '\'');
@@ -529,7 +536,7 @@ class Reader {
       say(core);  // a short word before a period that is no abbreviation
     } else if (letters) {
       readWord(core);
-    } else {
+    } else if (!readDialled(core)) {
       readMixed(core);
     }
   }
@@ -614,10 +621,11 @@ class Reader {
   void readWord(std::string_view word) {
     if (readRomanNumeral(word)) return;
     if (word.size() == 1) {
-      bool article = word[0] == 'a' || (word[0] == 'A' && sentenceStart_);
+      bool article = word[0] == 'a' || (word[0] == 'A' && sentenceStart_ && !letterNamed());
       say(article ? "a" : kLetterNames[lower(word[0]) - 'a']);
       return;
     }
+    if (readForeignName(word)) return;
     if (!sentenceStart_) {
       for (const Respelling& homograph : kCapitalisedHomographs) {
         if (homograph.word == word) {
@@ -753,7 +761,9 @@ class Reader {
         return;
       }
     }
-    if (word.size() == 1 || word.find_first_of("aeiouy") == std::string_view::npos) {
+    if (word.size() > 1 && known_ && known_(word)) {
+      say(word);
+    } else if (word.size() == 1 || !english_everyday::isPronounceable(word)) {
       spell(word, false);
     } else {
       say(word);
@@ -793,8 +803,16 @@ class Reader {
 
   size_t readSymbolAt(std::string_view core, size_t i) {
     char c = core[i];
+    bool betweenDigits =
+        i > 0 && isAsciiDigit(core[i - 1]) && i + 1 < core.size() && isAsciiDigit(core[i + 1]);
     if (c == '#' && i + 1 < core.size() && !isAsciiDigit(core[i + 1])) {
-      say("hash");
+      say("hashtag");  // "#travel"
+    } else if (c == '#' && i + 1 == core.size() && i > 0 && isUpper(core[i - 1])) {
+      say("sharp");  // "C#", "F#"
+    } else if (c == '#' && core.size() == 1) {
+      say("pound");  // "press #": the key
+    } else if (c == '*' && betweenDigits) {
+      say("times");
     } else if (isPauseMark(c) && c != '.') {
       pause(c);
     } else if (c == '.' && i + 1 < core.size() && isLetter(core[i + 1])) {
@@ -827,11 +845,189 @@ class Reader {
       if (end == core.size()) takePeriod(k_, !next());
       return end;
     }
-    readCapitalWord(core.substr(i, end - i));
+    if (end == i + 1 && isUpper(core[i])) {
+      spell(core.substr(i, 1), false);  // "A-list", "T-shirt", "Shift+A", "A4"
+    } else {
+      readCapitalWord(core.substr(i, end - i));
+    }
     return end;
   }
 
+  // --- Everyday forms, read by the rules of everyday.h.
+
+  // "Mon-Fri", "x/y", "AT&T", "Mon -- Fri" (an en dash), and a day
+  // abbreviation beside another day ("Mon, Wed and Fri") or before a time
+  // ("Sat 9am").
+  bool readEveryday(std::string_view core) {
+    std::string words;
+    if (core.find_first_of("-/&") != std::string_view::npos) {
+      words = english_everyday::nameRange(core);
+      if (words.empty()) words = english_everyday::slashedWords(core);
+      if (words.empty()) words = english_everyday::lettersAndLetters(core);
+    }
+    if (words.empty()) words = rangeAcrossDash(core);
+    if (words.empty() && core.size() <= 5 && !english_everyday::fullName(core, false).empty() &&
+        (beside(-1) || beside(1) || (joinedToNext() && nextStartsWithDigit()))) {
+      words = english_everyday::fullName(core, false);
+    }
+    if (words.empty()) return false;
+    say(words);
+    return true;
+  }
+
+  // Whether the chunk `step` away (one further past "&", "and", "or", "to",
+  // "through" or a dash) is a day, so that a day abbreviation here is one.
+  bool beside(int step) const {
+    auto at = [&](int n) -> const Chunk* {
+      return n < 0 && k_ < static_cast<size_t>(-n) ? nullptr : chunks_.at(k_ + n);
+    };
+    const Chunk* chunk = at(step);
+    if (chunk &&
+        (chunk->core == "&" || chunk->core == "and" || chunk->core == "or" || chunk->core == "to" ||
+         chunk->core == "thru" || chunk->core == "through" || chunk->lead == "-"))
+      chunk = at(2 * step);
+    return chunk && !english_everyday::fullName(chunk->core, false).empty();
+  }
+
+  // "Mon" before a chunk "--" (an en dash) or "-" and "Fri": the range,
+  // read here.
+  std::string rangeAcrossDash(std::string_view core) {
+    const Chunk* dash = next();
+    if (!dash || dash->lead.empty() || dash->lead[0] != '-') return {};
+    const Chunk* end = chunks_.at(k_ + 2);
+    if (!end || !current().trail.empty() || (dash->lead != "--" && dash->lead != "-") ||
+        !dash->core.empty() || !end->lead.empty())
+      return {};
+    std::string words = english_everyday::nameRange(core, end->core);
+    if (!words.empty()) {
+      skipChunk_ = k_ + 1;
+      skipCore_ = k_ + 2;
+    }
+    return words;
+  }
+
+  // A sign standing alone between numbers: "6 * 7" is "six times seven",
+  // "3 x 4" "three by four" ("times" before "="), "10 / 2 = 5" "ten
+  // divided by two", "9 -- 5" and "8am -- 6pm" (en dashes) are ranges. A
+  // star after a word is the key ("press * to repeat").
+  bool readSignBetweenNumbers(const Chunk& chunk) {
+    const Chunk* before = previous();
+    std::string_view sign = chunk.core.empty() ? chunk.lead : chunk.core;
+    if ((sign != "*" && sign != "--" && sign != "x" && sign != "/") || !chunk.trail.empty() ||
+        (sign == "*" || sign == "--") == chunk.lead.empty() || !before || before->core.empty() ||
+        !before->trail.empty() || !next() || next()->core.empty())
+      return false;
+    if (sign == "*" && isLetter(before->core.back())) {
+      say("star");
+      return true;
+    }
+    if (!(isAsciiDigit(next()->core[0]) || currencyOf(next()->core[0]))) return false;
+    std::string_view number = before->core;
+    if (sign == "--" && number.size() > 2 &&
+        !clockSuffix(number.substr(number.size() - 2)).empty())
+      number.remove_suffix(2);
+    if (!isAsciiDigit(number.back())) return false;
+    const Chunk* afterNext = chunks_.at(k_ + 2);
+    bool equation = afterNext && afterNext->core == "=";
+    if (sign == "/" && !equation) return false;
+    say(sign == "--" ? "to" : sign == "/" ? "divided by" : sign == "*" || equation ? "times" : "by");
+    return true;
+  }
+
+  // Units of two chunks after a number: "12 sq ft", and the inches after
+  // feet ("5 ft 10 in").
+  bool readUnitWords(const Number& number) {
+    const Chunk* second = chunks_.at(k_ + 2);
+    if (next()->core == "sq" && next()->trail.empty() && second && second->lead.empty()) {
+      const Unit* unit = unitAt(second->core);
+      if (!unit || unit->symbol.size() != second->core.size()) return false;
+      say("square");
+      say(number.isOne() ? unit->singular : unit->plural);
+      skipChunk_ = k_ + 1;
+      skipCore_ = k_ + 2;
+      return true;
+    }
+    const Chunk* before = previous();
+    bool afterFeet = before && before->trail.empty() &&
+                     (before->core == "ft" || before->core == "feet" || before->core == "foot");
+    if (next()->core != "in" || !afterFeet) return false;
+    say(number.isOne() ? "inch" : "inches");
+    takeNext();
+    return true;
+  }
+
+  // A capital A at the start of a sentence names the letter when a verb, a
+  // conjunction or a sign follows it ("A is the first letter", "A and B"),
+  // or a comma and another letter ("A, B and C").
+  bool letterNamed() const {
+    static constexpr std::string_view kAfterLetter[] = {
+        "is", "was", "and", "or", "equals", "plus", "minus", "times", "+", "=", "&", "<", ">"};
+    if (!next()) return false;
+    std::string_view word = next()->core;
+    if (current().trail == ",") return word.size() == 1 && isUpper(word[0]);  // "A, B and C"
+    return joinedToNext() && std::find(std::begin(kAfterLetter), std::end(kAfterLetter), word) !=
+                                 std::end(kAfterLetter);
+  }
+
+  // A name from another language, possibly with "'s".
+  bool readForeignName(std::string_view word) {
+    bool possessive = word.size() > 2 && word.substr(word.size() - 2) == "'s";
+    std::string_view reading =
+        english_everyday::foreignName(possessive ? word.substr(0, word.size() - 2) : word);
+    if (reading.empty()) return false;
+    say(possessive ? std::string(reading) + "'s" : std::string(reading));
+    return true;
+  }
+
+  // Whether the amount read in this chunk, with chunk `after` next, is
+  // said before a noun ("a $5 note", "a 10 km race").
+  bool describesNoun(size_t after) const {
+    const Chunk* before = previous();
+    const Chunk* noun = chunks_.at(after);
+    if (!noun || !noun->lead.empty() || !chunks_.at(after - 1)->trail.empty()) return false;
+    bool joined = before && before->trail.empty() && current().lead.empty();
+    return english_everyday::describesNoun(joined ? before->core : std::string_view(), noun->core);
+  }
+
+  // Telephone numbers read digit by digit: a number that is
+  // dialled ("call 911"), one with a leading plus ("+44 20 7946 0958") or a
+  // leading zero and more groups ("020 7946 0958"), and the groups of
+  // digits that follow such a number.
+  bool readDialled(std::string_view core) {
+    bool dotted = core.size() == 12 && core[3] == '.' && core[7] == '.';  // "555.123.4567"
+    if (dotted && std::count_if(core.begin(), core.end(), isAsciiDigit) == 10) {
+      sayDialledDigits(core.substr(0, 3));
+      sayDialledDigits(core.substr(4, 3));
+      sayDialledDigits(core.substr(8));
+      return true;
+    }
+    bool plus = core.size() > 1 && core[0] == '+';
+    std::string_view digits = core.substr(plus);
+    if (digits.empty() || digits.size() > 15 ||
+        !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+      return false;
+    const Chunk* before = previous();
+    bool groupFollows = joinedToNext() && next()->core.size() <= 4 &&
+                        std::all_of(next()->core.begin(), next()->core.end(), isAsciiDigit);
+    bool dialled = (k_ == dialChunk_ && digits.size() <= 4) ||
+                   (plus && (groupFollows || digits.size() >= 7)) ||
+                   (digits.size() >= 3 && digits.size() <= 5 && digits[0] == '0' && groupFollows) ||
+                   english_everyday::isDialled(
+                       digits, before && before->trail.empty() ? before->core : std::string_view(),
+                       joinedToNext() ? next()->core : std::string_view());
+    if (!dialled) return false;
+    if (plus) say("plus");
+    sayDialledDigits(digits);
+    if (groupFollows) dialChunk_ = k_ + 1;
+    return true;
+  }
+
   // --- Numbers.
+
+  // Digits of a telephone number, one by one.
+  void sayDialledDigits(std::string_view digits) {
+    for (char digit : digits) say(cardinalToWords(std::string_view(&digit, 1)));
+  }
 
   // Says a whole number as it is usually read: years as years, numbers
   // written with thousands separators as cardinals.
@@ -875,21 +1071,42 @@ class Reader {
     if (!rest.empty() && rest[0] == ':' && !number.point) {
       if (size_t end = readTime(number, core, j); end != j) return end;
     }
+    if (rest.size() >= 2 && rest[0] == ':' && rest[1] != '0' && isAsciiDigit(rest[1]) &&
+        !number.point) {
+      sayNumber(number);  // "16:9", "3:2": a ratio
+      say("to");
+      return j + 1;
+    }
     if (!rest.empty() && rest[0] == '/' && !number.point && number.integer.size() <= 4) {
       if (size_t end = readSlashed(number, core, j); end != j) return end;
     }
     if (!rest.empty() && rest[0] == '-' && !number.point) {
       if (size_t end = readDashed(number, core, j); end != j) return end;
+      if (const Unit* unit = unitAt(rest.substr(1)); unit && whole) {
+        sayNumber(number);  // "a 10-km hike": a unit joined by a hyphen describes a noun
+        say(unit->singular);
+        return j + 1 + unit->symbol.size();
+      }
     }
     if (whole && j == core.size() && readDayBeforeMonth(number)) return j;
     sayNumber(number);
-    if (std::string_view clock = clockSuffix(rest); !clock.empty() && !number.point) {
+    size_t suffixEnd = 0;
+    while (suffixEnd < rest.size() && (isLetter(rest[suffixEnd]) || rest[suffixEnd] == '.'))
+      ++suffixEnd;
+    std::string_view clock = clockSuffix(rest.substr(0, suffixEnd));
+    if (!clock.empty() && !number.point) {
       say(clock);  // "3pm", "3 p.m" (a trailing period is the suffix's)
-      if (rest.size() > 2) takePeriod(k_, true);  // "p.m" and its period
-      return core.size();
+      if (suffixEnd == rest.size()) {
+        if (rest.size() > 2) takePeriod(k_, true);  // "p.m" and its period
+        return core.size();
+      }
+      bool range = rest[suffixEnd] == '-' && suffixEnd + 1 < rest.size() &&
+                   isAsciiDigit(rest[suffixEnd + 1]);
+      if (range) say("to");  // "10am-6pm"
+      return j + suffixEnd + range;
     }
     if (const Unit* unit = unitAt(rest)) {
-      say(number.isOne() ? unit->singular : unit->plural);
+      say(number.isOne() || describesNoun(k_ + 1) ? unit->singular : unit->plural);
       return j + unit->symbol.size();
     }
     if (!rest.empty() && rest[0] == '%') {
@@ -927,9 +1144,9 @@ class Reader {
     if (!endsCore || !joinedToNext()) return;
     std::string_view word = next()->core;
     if (const Unit* unit = unitAt(word); unit && unit->symbol.size() == word.size()) {
-      say(number.isOne() ? unit->singular : unit->plural);
+      say(number.isOne() || describesNoun(k_ + 2) ? unit->singular : unit->plural);
       takeNext();
-    } else if (!readClockAfter() && readFractionAfter(number, word)) {
+    } else if (!readUnitWords(number) && !readClockAfter() && readFractionAfter(number, word)) {
       takeNext();
     }
   }
@@ -1078,7 +1295,12 @@ class Reader {
     bool phone = groups.size() >= 3 || (groups[0].size() == 3 && groups[1].size() == 4);
     if (phone) {
       for (std::string_view group : groups) {
-        for (char digit : group) say(cardinalToWords(std::string_view(&digit, 1)));
+        bool hundreds = group.size() == 3 && group[0] != '0' && group.substr(1) == "00";
+        if (hundreds) {
+          say(cardinalToWords(group));  // "1-800-...": "one eight hundred"
+        } else {
+          sayDialledDigits(group);
+        }
       }
       return end;
     }
@@ -1097,6 +1319,7 @@ class Reader {
     for (const Scale& s : kScales) {
       if (!suffix.empty() && s.suffix == suffix) scale = s.word;
     }
+    size_t after = k_ + 1;  // the chunk after the amount
     if (!scale.empty()) {
       end = suffixEnd;
     } else if (end == core.size() && joinedToNext()) {
@@ -1105,11 +1328,13 @@ class Reader {
         if (s == word) scale = s;
       }
       if (!scale.empty()) takeNext();
+      after += !scale.empty();
     }
+    bool noun = end == core.size() && describesNoun(after);
     if (!scale.empty()) {
       sayNumber(amount);
       say(scale);
-      say(currency.plural);
+      say(noun ? currency.singular : currency.plural);
     } else if (amount.point && amount.decimals.size() == 2) {
       std::string_view cents =
           amount.decimals[0] == '0' ? amount.decimals.substr(1) : amount.decimals;
@@ -1132,7 +1357,7 @@ class Reader {
       } else {
         say(cardinalToWords(amount.integer));
       }
-      say(amount.isOne() ? currency.singular : currency.plural);
+      say(amount.isOne() || noun ? currency.singular : currency.plural);
     }
     return end;
   }
@@ -1145,6 +1370,8 @@ class Reader {
   size_t pieceBytes_;
   size_t k_ = 0;                // the chunk being read
   size_t skipCore_ = kNone;     // a chunk whose core was read with the one before
+  size_t skipChunk_ = kNone;    // a chunk read whole with the one before
+  size_t dialChunk_ = kNone;    // a chunk that goes on a telephone number
   size_t periodTaken_ = kNone;  // a chunk whose trailing period is an abbreviation's
   bool periodMayEnd_ = false;   // and whether it may end the sentence too
   bool sentenceStart_ = true;

@@ -65,6 +65,10 @@ inline constexpr CodePoint kCodePoints[] = {
     {0x20AC, "\x02"},               // euro sign
     {0x2122, " trademark "},        // trade mark sign
     {0x2212, "-"},                  // minus sign
+    {0x2248, " approximately "},            // almost equal to
+    {0x2260, " not equal to "},             // not equal to
+    {0x2264, " less than or equal to "},    // less-than or equal to
+    {0x2265, " greater than or equal to "}, // greater-than or equal to
     {0xFEFF, ""},                   // zero width no-break space
 };
 // The en dash (U+2013) reads as a hyphen between digits (a range) and as a
