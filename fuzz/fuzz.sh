@@ -30,7 +30,7 @@ fi
 
 # Seeds made from the small voices and the test fixtures: the files a harness
 # reads, joined as it expects them (sections separated by NUL bytes).
-small_voices=(tests/fixtures/demo_american voices/french voices/arabic)
+small_voices=(tests/fixtures/demo_american voices/french tests/fixtures/demo_arabic)
 voice_seeds() {
   local harness=$1 dir=$2 sample=$'hello world, say 42 again.\n\\N3 Paris\n'
   mkdir -p "$dir"

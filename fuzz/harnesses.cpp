@@ -22,6 +22,10 @@
 
 #include "base/fatal.h"
 #include "base/scan.h"
+#include "languages/dutch/text.h"
+#include "languages/french/text.h"
+#include "languages/arabic/script.h"
+#include "languages/arabic/text.h"
 #include "languages/english/text.h"
 #include "languages/french/text.h"
 #include "languages/languages.h"
@@ -356,6 +360,47 @@ void fuzzTokenizeArabic(std::string_view input) {
   }
 }
 
+// The Arabic script decoder, then the Arabic text reader and the voice's
+// rules (read from voices/arabic/letter2phone when the harness runs in the
+// source tree) on what it gives: bytes the voice reads, spelled back to the
+// same bytes, pieces that join into the reader's whole text, and every word
+// converted without a crash, whatever the signs (shaddas alone, stray
+// vowels) and bad UTF-8.
+void fuzzArabicScript(std::string_view input) {
+  static const std::unique_ptr<Letter2Phone> rules = []() -> std::unique_ptr<Letter2Phone> {
+    std::ifstream in("voices/arabic/letter2phone");
+    return in ? readLetter2Phone(in) : nullptr;
+  }();
+  std::string bytes = arabic::utf8ToArabicBytes(input);
+  check(bytes.size() <= input.size(), "never longer than the line");
+  for (char c : bytes) {
+    auto byte = static_cast<unsigned char>(c);
+    check(byte < 0x80 || arabic::isArabicLetter(c) || arabic::isArabicSign(c),
+          "only ASCII, letters and signs");
+  }
+  check(arabic::utf8ToArabicBytes(arabic::arabicBytesToUtf8(bytes)) == bytes,
+        "the bytes spelled in UTF-8 decode to themselves");
+  const arabic::NumberReading digits = {
+      [](std::string_view run) { return std::vector<std::string>{std::string(run)}; },
+      [](std::string_view whole, std::string_view fraction) {
+        return std::vector<std::string>{std::string(whole), std::string(fraction)};
+      },
+      "percent", "minus"};
+  std::string whole = arabic::readArabicText(bytes, {}, digits);
+  std::string joined;
+  arabic::readArabicText(bytes, {}, digits, [&](std::string_view piece) { joined += piece; });
+  check(joined == whole, "the pieces join into the whole text");
+  check(whole.find("  ") == std::string::npos, "words are separated by single spaces");
+  if (!rules) return;
+  size_t at = 0;
+  while (at < whole.size()) {
+    size_t end = std::min(whole.find(' ', at), whole.size());
+    PhoneList phones;
+    rules->convert(phones, std::string_view(whole).substr(at, end - at), nullptr);
+    at = end + 1;
+  }
+}
+
 // The phrase splitter on the input as one line: the phrases are pieces of
 // the text in order, only boundary punctuation lies between them, and only
 // the last ends without a boundary.
@@ -378,14 +423,11 @@ void fuzzPhrases(std::string_view input) {
   check(at == text.size(), "the last phrase ends the text");
 }
 
-// The English text normalizer on the input as one line. Its output is words
-// of lower-case letters and apostrophes, word tags and the boundary tokens,
-// one space apart, and (without tags, which repeat before each word) at most
-// a few times as long as the input.
-void fuzzEnglishText(std::string_view input) {
-  // A lexicon that knows every word of an even number of letters.
-  KnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
-  std::string text = normalizeEnglishText(input, known);
+// Checks what a text reader made of `input`: words (of the bytes
+// `wordByte` allows), word tags and the boundary tokens, one space apart,
+// and (without tags, which may repeat before each word) at most sixteen
+// times as long as the input's line.
+void checkReadText(std::string_view input, const std::string& text, bool (*wordByte)(char)) {
   check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
   check(text.find("  ") == std::string::npos, "tokens one space apart");
   std::string_view line = input.substr(0, input.find('\0'));
@@ -394,41 +436,44 @@ void fuzzEnglishText(std::string_view input) {
   }
   std::istringstream tokens(text);
   for (std::string token; tokens >> token;) {
-    bool word = token.find_first_not_of("abcdefghijklmnopqrstuvwxyz'") == std::string::npos;
+    bool word = std::all_of(token.begin(), token.end(), wordByte);
     bool boundary =
         token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
     check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
   }
 }
 
-// The French text reader on the input as one line of Latin-1 letters. Its
-// output is words of lower-case letters (ASCII and Latin-1) and
-// apostrophes, word tags and the boundary tokens, one space apart, at most
-// a few times as long as the input, and the same whether it is handed on
-// whole or in small pieces.
+// A byte of a word of lower-case Latin-1 letters and apostrophes.
+bool isLatin1WordByte(char c) {
+  unsigned char b = static_cast<unsigned char>(c);
+  return (b >= 'a' && b <= 'z') || c == '\'' || (b >= 0xDF && b != 0xF7);
+}
+
+// A lexicon that knows every word of an even number of letters.
+bool knownIfEven(std::string_view word) { return word.size() % 2 == 0; }
+
+// The English text normalizer on the input as one line: words of lower-case
+// ASCII letters and apostrophes.
+void fuzzEnglishText(std::string_view input) {
+  checkReadText(input, normalizeEnglishText(input, knownIfEven),
+                [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
+}
+
+// The Dutch text reader on the input as one line, handing its text on in
+// small pieces: words of lower-case Latin-1 letters and apostrophes.
+void fuzzDutchText(std::string_view input) {
+  std::string text;
+  dutch::readText(input, knownIfEven, [&text](std::string_view piece) { text += piece; }, 16);
+  check(text == dutch::readText(input, knownIfEven), "the pieces make the whole text");
+  checkReadText(input, text, isLatin1WordByte);
+}
+
+// The French text reader likewise: its words are lower-case Latin-1 too.
 void fuzzFrenchText(std::string_view input) {
-  // A lexicon that knows every word of an even number of letters.
-  KnownWord known = [](std::string_view word) { return word.size() % 2 == 0; };
-  std::string text = readFrenchText(input, known);
-  check(text.empty() || (text.front() != ' ' && text.back() != ' '), "no space at the ends");
-  check(text.find("  ") == std::string::npos, "tokens one space apart");
-  std::string_view line = input.substr(0, input.find('\0'));
-  if (line.find('\\') == std::string_view::npos) {
-    check(text.size() <= 16 * line.size(), "output grows at most sixteenfold");
-  }
-  std::istringstream tokens(text);
-  for (std::string token; tokens >> token;) {
-    bool word = std::all_of(token.begin(), token.end(), [](char c) {
-      unsigned char u = static_cast<unsigned char>(c);
-      return (c >= 'a' && c <= 'z') || c == '\'' || (u >= 0xDF && u != 0xF7);
-    });
-    bool boundary =
-        token.size() == 1 && std::string_view(",;:().!?").find(token[0]) != std::string_view::npos;
-    check(word || boundary || token[0] == '\\', "only words, tags and boundary tokens");
-  }
-  std::string pieces;
-  readFrenchText(input, known, [&pieces](std::string_view piece) { pieces += piece; }, 16);
-  check(pieces == text, "the pieces make the whole");
+  std::string text;
+  readFrenchText(input, knownIfEven, [&text](std::string_view piece) { text += piece; }, 16);
+  check(text == readFrenchText(input, knownIfEven), "the pieces make the whole text");
+  checkReadText(input, text, isLatin1WordByte);
 }
 
 // A language name, NUL, phoneme table, NUL, lexicon, NUL, letter-to-phone
@@ -622,7 +667,9 @@ const Harness kHarnesses[] = {
     {"tokenize", fuzzTokenize},
     {"tokenize_arabic", fuzzTokenizeArabic},
     {"utf8_input", fuzzUtf8Input},
+    {"arabic_script", fuzzArabicScript},
     {"english_text", fuzzEnglishText},
+    {"dutch_text", fuzzDutchText},
     {"french_text", fuzzFrenchText},
     {"pipeline", fuzzPipeline},
     {"phrases", fuzzPhrases},

@@ -15,6 +15,16 @@
 
 namespace {
 
+// How a phrase of a phrased line ends when it is not a statement, which
+// falls to the model's own targets (P - 30 Hz on the last vowel, P - 60 Hz at
+// the end). A phrase that goes on dips and comes back to the base pitch; a
+// question rises from just under the base pitch to 40 Hz above it, starting
+// early in the last vowel so that the rise is heard before a final consonant.
+constexpr PhraseTune kArabicTunes[] = {
+    {kContinuationMark, {60, {.offsetHz = -15}}, {100, {.offsetHz = 0}}},
+    {kQuestionMark, {40, {.offsetHz = -5}}, {100, {.offsetHz = 40}}},
+};
+
 // Pitch levels are offsets in Hz from the base pitch P.
 constexpr ProsodyModel kArabic = {
     .marksFirstVowel = false,
@@ -30,7 +40,7 @@ constexpr ProsodyModel kArabic = {
     .lastVowelCarried = -0.4,
     .last = {100, {.offsetHz = -60}},
     .carriedLimit = 1.0,
-    .tunes = {},                               // every phrase falls
+    .tunes = kArabicTunes,                     // phrased lines only
 };
 
 // Separator bytes: space, ASCII punctuation except the backslash and the

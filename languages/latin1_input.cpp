@@ -47,8 +47,25 @@ char latin1Byte(char32_t c) {
   bool lowerLetter = c >= 0xDF && c <= 0xFF && c != 0xF7;  // not ÷
   if (upperLetter) return static_cast<char>(c + 0x20);
   if (lowerLetter) return static_cast<char>(c);
-  if (c == 0x0178) return '\xFF';  // Ÿ, whose lower case ÿ is in Latin-1
-  if (c == 0x2019) return '\'';    // right single quotation mark as apostrophe
+  switch (c) {
+    case 0x0178:
+      return '\xFF';  // Ÿ, whose lower case ÿ is in Latin-1
+    case 0x2019:
+      return '\'';  // right single quotation mark as apostrophe
+    case 0x2013:
+    case 0x2014:
+    case 0x2212:
+      return '-';  // en dash, em dash and minus sign
+    case 0x20AC:
+      return '\xA4';  // the euro sign, at its place in Latin-9
+    case 0xA3:
+    case 0xA7:
+    case 0xB0:
+    case 0xB1:
+    case 0xB2:
+    case 0xB3:
+      return static_cast<char>(c);  // £ § ° ± ² ³, which text readers say
+  }
   return kSeparator;
 }
 
@@ -71,6 +88,8 @@ std::string utf8ToLatin1Letters(std::string_view line) {
       combine(out, d.code);
     } else if (d.code == 0x0152 || d.code == 0x0153) {
       out += "oe";  // the French ligature, which Latin-1 lacks, as it is spelled out
+    } else if (d.code == 0x0132 || d.code == 0x0133) {
+      out += "ij";  // the Dutch ligature, as the lexicon spells it
     } else {
       out += latin1Byte(d.code);
     }

@@ -5,8 +5,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <istream>
 #include <new>
 #include <set>
@@ -20,16 +18,6 @@ namespace {
 
 constexpr int kMaxOrder = 20;
 constexpr uint32_t kUnreached = UINT32_MAX;
-
-[[noreturn]] __attribute__((format(printf, 2, 3))) void modelError(long line, const char* format,
-                                                                     ...) {
-  char message[300];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(message, sizeof message, format, arguments);
-  va_end(arguments);
-  fatal(kExitFailure, "Letter-to-phone model, line %ld: %s\n", line, message);
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -95,13 +83,13 @@ class Fields {
 // "WORD COUNT" with COUNT from 0 to `most`.
 size_t countLine(Lines& lines, const char* word, size_t most) {
   std::string_view line;
-  if (!lines.next(line)) modelError(lines.number(), "the file ends before the \"%s\" line", word);
+  if (!lines.next(line)) modelLineError(lines.number(), "the file ends before the \"%s\" line", word);
   Fields fields(line);
   std::string_view name;
   long count = -1;
   if (!fields.next(name) || name != word || !fields.number(count) || !fields.done() || count < 0 ||
       static_cast<unsigned long>(count) > most)
-    modelError(lines.number(), "expected \"%s COUNT\" with COUNT from 0 to %zu, found \"%.*s\"", word,
+    modelLineError(lines.number(), "expected \"%s COUNT\" with COUNT from 0 to %zu, found \"%.*s\"", word,
                most, static_cast<int>(std::min<size_t>(line.size(), 60)), line.data());
   return static_cast<size_t>(count);
 }
@@ -131,21 +119,21 @@ void readGraphones(Lines& lines, GraphoneModel& model) {
   for (size_t g = 1; g <= count; ++g) {
     std::string_view line, letter, label;
     if (!lines.next(line))
-      modelError(lines.number(), "the file ends after %zu of the %zu graphones", g - 1, count);
+      modelLineError(lines.number(), "the file ends after %zu of the %zu graphones", g - 1, count);
     Fields fields(line);
     if (!fields.next(letter) || letter.size() != 1 || !fields.next(label) || !fields.done())
-      modelError(lines.number(), "a graphone is one letter, a blank and a label");
+      modelLineError(lines.number(), "a graphone is one letter, a blank and a label");
     std::vector<std::string_view> parts = labelParts(label);
     for (std::string_view part : parts) {
       if (part.empty() || part == "1")
-        modelError(lines.number(), "the label %.*s names an empty phone",
+        modelLineError(lines.number(), "the label %.*s names an empty phone",
                    static_cast<int>(label.size()), label.data());
       if (part.back() == '1') stressable.insert(baseName(part));
     }
     auto byte = static_cast<unsigned char>(letter[0]);
     if (g > 1 && (byte < model.letter.back() ||
                   (byte == model.letter.back() && label <= labelTexts.back())))
-      modelError(lines.number(), "graphones must be sorted by letter and label, without repeats");
+      modelLineError(lines.number(), "graphones must be sorted by letter and label, without repeats");
     model.letter.push_back(byte);
     labelTexts.emplace_back(label);
   }
@@ -248,7 +236,7 @@ void readNGrams(Lines& lines, GraphoneModel& model) {
   for (size_t n = 0; n < count; ++n) {
     std::string_view text;
     if (!lines.next(text))
-      modelError(lines.number(), "the file ends after %zu of the %zu n-grams", n, count);
+      modelLineError(lines.number(), "the file ends after %zu of the %zu n-grams", n, count);
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end && isBlank(*p)) ++p;
@@ -256,21 +244,21 @@ void readNGrams(Lines& lines, GraphoneModel& model) {
     float logProb = 0, backoff = 0;
     if (!parseCount(p, end, d) || !fieldEnds(p, end) || !parseCount(p, end, token) ||
         !fieldEnds(p, end))
-      modelError(lines.number(), "an n-gram line is a depth, a graphone number and a log10 probability");
+      modelLineError(lines.number(), "an n-gram line is a depth, a graphone number and a log10 probability");
     if (!parseDecimal(p, end, logProb) || !fieldEnds(p, end) || !(logProb <= 0 && logProb >= -99))
-      modelError(lines.number(), "bad probability: a log10 probability is a decimal from -99 to 0");
+      modelLineError(lines.number(), "bad probability: a log10 probability is a decimal from -99 to 0");
     if (p < end && (!parseDecimal(p, end, backoff) || !fieldEnds(p, end) || !(backoff >= -99 && backoff <= 99)))
-      modelError(lines.number(), "bad probability: a log10 backoff weight is a decimal from -99 to 99");
-    if (p < end) modelError(lines.number(), "an n-gram line ends after its backoff weight");
+      modelLineError(lines.number(), "bad probability: a log10 backoff weight is a decimal from -99 to 99");
+    if (p < end) modelLineError(lines.number(), "an n-gram line ends after its backoff weight");
     if (d < 1 || d > order || d > depth + 1)
-      modelError(lines.number(), "n-gram depth %u after depth %u in a model of order %u", d, depth, order);
+      modelLineError(lines.number(), "n-gram depth %u after depth %u in a model of order %u", d, depth, order);
     if (token > model.graphoneCount())
-      modelError(lines.number(), "graphone %u is not 0 to %zu", token, model.graphoneCount());
+      modelLineError(lines.number(), "graphone %u is not 0 to %zu", token, model.graphoneCount());
     const uint32_t parent = d == 1 ? 0 : next[d - 1] - 1;
     const uint32_t at = next[d]++;
-    if (at >= offset[d + 1]) modelError(lines.number(), "the n-grams are miscounted");  // cannot happen
+    if (at >= offset[d + 1]) modelLineError(lines.number(), "the n-grams are miscounted");  // cannot happen
     if (lastParent[d] == parent && model.token[at - 1] >= static_cast<int32_t>(token))
-      modelError(lines.number(), "the n-grams after one history must come in increasing graphone order");
+      modelLineError(lines.number(), "the n-grams after one history must come in increasing graphone order");
     lastParent[d] = parent;
     model.token[at] = static_cast<int32_t>(token);
     model.logProb[at] = logProb;
@@ -293,7 +281,7 @@ void readNGrams(Lines& lines, GraphoneModel& model) {
     for (uint32_t child = model.childBegin[parent]; child < model.childBegin[parent + 1]; ++child) {
       found = std::lower_bound(found, last, model.token[child]);
       if (found == last || *found != model.token[child])
-        modelError(lineOf[child], "the n-gram's shorter suffix is not in the model");
+        modelLineError(lineOf[child], "the n-gram's shorter suffix is not in the model");
       model.suffix[child] = static_cast<uint32_t>(found - model.token.data());
     }
   }
@@ -315,14 +303,14 @@ GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, lon
   std::string_view word;
   if (!kind.next(word) || !kind.number(model.order) || !kind.done() || model.order < 1 ||
       model.order > kMaxOrder)
-    modelError(lineNumber, "expected \"graphone ORDER\" with ORDER from 1 to %d", kMaxOrder);
+    modelLineError(lineNumber, "expected \"graphone ORDER\" with ORDER from 1 to %d", kMaxOrder);
   Lines lines(readRest(in), lineNumber);
   readGraphones(lines, model);
   readNGrams(lines, model);
   std::string_view line;
   while (lines.next(line)) {
     Fields rest(line);
-    if (!rest.done()) modelError(lines.number(), "text after the last n-gram");
+    if (!rest.done()) modelLineError(lines.number(), "text after the last n-gram");
   }
   return model;
 }

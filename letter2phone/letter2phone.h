@@ -117,8 +117,14 @@ class Letter2PhoneRL : public Letter2Phone {
 // name as a phone token, so a final '1' becomes the stress mark.
 PhoneList labelPhones(std::string_view label);
 
+// Stops reading a model file: a fatal error (code -1) whose message names
+// the file line and says what is wrong there.
+[[noreturn]] void modelLineError(long line, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
 // Reads a model file and builds the converter its first line after the
 // comments and suffix rules selects: "graphone N" a graphone model
-// (graphone.h), otherwise the attribute line of a tree. Errors are fatal
+// (graphone.h), "rewrite" a rewrite model (rewrite.h), otherwise the
+// attribute line of a tree. Errors are fatal
 // (code -1).
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in);

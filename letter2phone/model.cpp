@@ -3,6 +3,8 @@
 // The loader rejects what the converters could not use safely: a tree that
 // tests a feature the attributes do not provide, and more caller-supplied
 // features than the front end passes (one, the word tag).
+#include <cstdarg>
+#include <cstdio>
 #include <istream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "base/scan.h"
 #include "letter2phone/graphone.h"
 #include "letter2phone/letter2phone.h"
+#include "letter2phone/rewrite.h"
 
 namespace {
 
@@ -81,6 +84,8 @@ std::optional<std::string_view> suffixRuleText(std::string_view line) {
 std::unique_ptr<Letter2Phone> readModel(std::istream& in, const std::string& line, long lineNumber) {
   if (isGraphoneKindLine(line))
     return std::make_unique<Letter2PhoneGraphone>(readGraphoneModel(in, line, lineNumber));
+  if (isRewriteKindLine(line))
+    return std::make_unique<Letter2PhoneRewrite>(readRewriteModel(in, line, lineNumber));
   Attributes counts = parseAttributes(line);
   if (counts.fromLeft > 0 && counts.fromRight > 0) {
     fatal(kExitFailure, "Can't apply LEFT and RIGHT feedback at the same time\n");
@@ -98,6 +103,15 @@ std::unique_ptr<Letter2Phone> readModel(std::istream& in, const std::string& lin
 }
 
 }  // namespace
+
+void modelLineError(long line, const char* format, ...) {
+  char message[300];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+  fatal(kExitFailure, "Letter-to-phone model, line %ld: %s\n", line, message);
+}
 
 std::unique_ptr<Letter2Phone> readLetter2Phone(std::istream& in) {
   // At end of input the line is left empty: a model without attributes,

@@ -135,6 +135,7 @@ constexpr size_t kShortestBreath = 20;
 size_t breathCut(std::string_view text, const PhrasingRules& rules) {
   size_t cut = 0;
   size_t words = 0;
+  size_t tagStart = 0;  // where the word's tag starts, when it has one
   bool afterTag = false;
   std::string lowered;
   for (size_t i = 0; i < text.size();) {
@@ -144,7 +145,10 @@ size_t breathCut(std::string_view text, const PhrasingRules& rules) {
     }
     size_t start = i;
     while (i < text.size() && !isWhiteSpace(text[i])) ++i;
-    if (words == kBreathWords) return cut != 0 ? cut : start;  // a word too many
+    if (words == kBreathWords) {  // a word too many
+      if (cut != 0) return cut;
+      return afterTag && tagStart != 0 ? tagStart : start;
+    }
     std::string_view word = text.substr(start, i - start);
     if (words >= kShortestBreath && !afterTag) {
       lowered.assign(word);
@@ -152,6 +156,7 @@ size_t breathCut(std::string_view text, const PhrasingRules& rules) {
       if (rules.isFunctionWord(lowered)) cut = start;
     }
     afterTag = word[0] == '\\';
+    if (afterTag) tagStart = start;
     ++words;
   }
   return 0;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,35 @@ inline std::string spokenPhones(Speak& voice, std::string_view text) {
     if (phone.marks.find('1') != std::string::npos) names += "1";
   }
   return names;
+}
+
+// Every phone of the lexicon file at `path` (after its '#' header) is in the
+// voice's phoneme table, and, with `oneStressEach`, every entry has exactly
+// one stressed phone; returns the number of entries.
+inline int expectLexiconPhonesInTable(const Speak& voice, const std::string& path,
+                                      bool oneStressEach) {
+  std::ifstream lexicon(path);
+  int entries = 0;
+  for (std::string line; std::getline(lexicon, line);) {
+    if (line.starts_with("#")) continue;
+    ++entries;
+    std::istringstream fields(line);
+    std::string word, phone;
+    fields >> word;
+    int stresses = 0;
+    while (fields >> phone) {
+      if (phone.size() > 1 && phone.back() == '1') {
+        phone.pop_back();
+        ++stresses;
+      }
+      EXPECT_TRUE(voice.phonemeTable->contains(phone)) << line;
+    }
+    if (oneStressEach) {
+      EXPECT_EQ(stresses, 1) << line;
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  return entries;
 }
 
 // Every label the voice's model can give names phones of its phoneme table,

@@ -207,8 +207,9 @@ TEST(LanguageModels, ForeignMarksAreIgnored) {
 }
 
 // A tune mark on the last phone replaces the targets of '&' and '>' where the
-// model has that tune (American: a continuation rise, a question rise);
-// French and Arabic end every phrase with their fall.
+// model has that tune (American and Arabic: a continuation rise, a question
+// rise; Arabic's in Hz whatever the range); French ends every phrase with its
+// fall.
 TEST(LanguageModels, TuneMarksChangeThePhraseEnd) {
   const struct { const char* language; char mark; PitchPoint vowel; PitchPoint last; } kCases[] = {
       {"American", ',', {60, 118}, {100, 130}},
@@ -217,7 +218,9 @@ TEST(LanguageModels, TuneMarksChangeThePhraseEnd) {
       {"French", ',', {30, 130}, {100, 146}},
       {"French", '?', {30, 134}, {100, 166}},
       {"French", 'x', {80, 98}, {100, 90}},
-      {"Arabic", ',', {80, 100}, {100, 70}},
+      {"Arabic", ',', {60, 115}, {100, 130}},
+      {"Arabic", '?', {40, 125}, {100, 170}},
+      {"Arabic", 'x', {80, 100}, {100, 70}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.mark);

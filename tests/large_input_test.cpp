@@ -25,7 +25,7 @@ std::string repeated(const std::string& part, size_t times) {
 
 TEST(LargeInput, WordsOf100000LettersInEveryDemoVoice) {
   // French converts right to left, the others left to right.
-  for (const char* voice : {"tests/fixtures/demo_american/voice", "voices/french/voice", "voices/arabic/voice"}) {
+  for (const char* voice : {"tests/fixtures/demo_american/voice", "voices/french/voice", "tests/fixtures/demo_arabic/voice"}) {
     SCOPED_TRACE(voice);
     std::unique_ptr<Speak> speak = initSpeak(voice);
     PhoneList phones;

@@ -12,6 +12,7 @@
 #include "languages/english/pack.h"
 #include "languages/english/text.h"
 #include "languages/english/words.h"
+#include "voice/voice.h"
 
 namespace {
 
@@ -110,6 +111,40 @@ std::string phraseEnds(Speak& voice, std::string_view text, double factor = 1) {
   }
   endPhrase();
   return out;
+}
+
+// A phrase that punctuation leaves longer than 40 words is spoken as breath
+// groups that end as at a comma: before its last function word from word
+// 20 on, else after 40 words; never between a word tag and its word. Fed in
+// pieces or whole, the groups are the same.
+TEST(SpeakPhrases, OverLongPhrasesAreSpokenAsBreathGroups) {
+  std::unique_ptr<Speak> voice = phrasedDemoVoice();
+  auto words = [](int n, const char* word) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += std::string(i ? " " : "") + word;
+    return text;
+  };
+  auto pauses = [&](const std::string& text) {
+    std::string out = phraseEnds(*voice, text);
+    return std::count(out.begin(), out.end(), '_');
+  };
+  EXPECT_EQ(pauses(words(40, "hello")), 0);
+  EXPECT_EQ(pauses(words(41, "hello")), 1);
+  EXPECT_EQ(pauses(words(100, "hello")), 2);
+  EXPECT_EQ(pauses(words(81, "hello") + ", " + words(10, "world")), 3);
+  // The cut falls before "the", the last function word from word 20 on.
+  std::string text = words(25, "hello") + " the " + words(20, "world");
+  EXPECT_EQ(phraseEnds(*voice, text), phraseEnds(*voice, words(25, "hello") + ", the " + words(20, "world")));
+  // A tag stays with its word: with this model only a word tagged X has a
+  // phone.
+  std::istringstream phonemes("x 50 10 V\n"), lexicon(""), model("ST\n[ 1 _ X x ]\n");
+  std::unique_ptr<Speak> tagged = makeSpeak("American", phonemes, lexicon, model, "V");
+  VoiceOptions options;
+  options.phrasing = &englishPhrasing();
+  tagged->setOptions(options);
+  PhoneList phones;
+  tagged->speak(phones, words(39, "b") + " \\X a a", 130, 40, 1);
+  EXPECT_EQ(std::count_if(phones.begin(), phones.end(), [](const Phone& p) { return p.name == "x"; }), 1);
 }
 
 TEST(SpeakPhrases, TunesAndPauses) {

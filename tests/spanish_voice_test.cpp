@@ -3,9 +3,6 @@
 // lexicon and every label of its model is in its phoneme table.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "bundled_voice.h"
 
 namespace {
@@ -30,21 +27,9 @@ TEST(SpanishVoice, SpeaksTypedUtf8Text) {
 }
 
 TEST(SpanishVoice, LexiconPhonesAreAllInThePhonemeTable) {
-  std::unique_ptr<Speak> speak = bundledVoice("spanish");
-  std::ifstream lexicon(SPEAK_SOURCE_DIR "/voices/spanish/lexicon");
-  int entries = 0;
-  for (std::string line; std::getline(lexicon, line);) {
-    if (line.starts_with("#")) continue;
-    ++entries;
-    std::istringstream fields(line);
-    std::string word, phone;
-    fields >> word;
-    while (fields >> phone) {
-      if (phone.size() > 1 && phone.back() == '1') phone.pop_back();
-      ASSERT_TRUE(speak->phonemeTable->contains(phone)) << line;
-    }
-  }
-  EXPECT_GT(entries, 80000);
+  EXPECT_GT(expectLexiconPhonesInTable(*bundledVoice("spanish"),
+                                       SPEAK_SOURCE_DIR "/voices/spanish/lexicon", false),
+            80000);
 }
 
 TEST(SpanishVoice, ModelLabelsAreAllInThePhonemeTable) {

@@ -121,7 +121,7 @@ TEST_F(VoiceDescription, OptionLines) {
   } kBad[] = {
       {{"phrasing englsh"},
        "Bad voice option on line 6 of PATH: \"phrasing englsh\" (phrasing takes one value: "
-       "english or french)\n"},
+       "english, french, dutch or arabic)\n"},
       {{"notes", "numbers english twice"},
        "Bad voice option on line 7 of PATH: \"numbers english twice\" (numbers takes one value: "
        "english)\n"},

@@ -150,11 +150,14 @@ TEST(SpeakText, GoldenUtterances) {
       {"tests/fixtures/dutch.voice", "SPEAK_AMERICAN", "american"},
       {"tests/fixtures/spanish.voice", "SPEAK_AMERICAN", "american"},
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
-      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       // Phrased lines: a comma, questions, two sentences on a line, a
       // parenthesis, dashes, function words alone, no punctuation at all.
       {"tests/fixtures/phrasing_american/voice", "SPEAK_AMERICAN", "phrasing"},
       {"voices/spanish/voice", "SPEAK_SPANISH", "spanish"},
+      // Arabic script: vowelled, unvowelled, Arabic-Indic digits, a line of
+      // shaddas, a stray vowel sign and a cut character.
+      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic_script"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.voice);

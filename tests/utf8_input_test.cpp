@@ -20,11 +20,14 @@ TEST(Utf8Input, CharactersBecomeLatin1LettersOrSeparators) {
       {"ÁÉÍÓÚÑÜ áéíóúñü", "\xE1\xE9\xED\xF3\xFA\xF1\xFC \xE1\xE9\xED\xF3\xFA\xF1\xFC"},
       {"¡Hola! «sí»\u00A0no", " Hola!  s\xED  no"},
       {"ÀÇÈÎÔÖØÞß àçèîôöøþÿŸ", "\xE0\xE7\xE8\xEE\xF4\xF6\xF8\xFE\xDF \xE0\xE7\xE8\xEE\xF4\xF6\xF8\xFE\xFF\xFF"},
-      {"2×3÷1 5€ 10°", "2 3 1 5  10 "},
+      // signs text readers say keep a byte; × and ÷ would be letters, so they separate
+      {"2×3÷1 5€ 10° £3 §2 ±1 m² m³", "2 3 1 5\xA4 10\xB0 \xA3" "3 \xA7" "2 \xB1" "1 m\xB2 m\xB3"},
+      {"10–20 a — b −5", "10-20 a - b -5"},
       // outside Latin-1: one separator a character, whatever its length
       {"日本 😀x", "    x"},
-      // the French ligature, which Latin-1 lacks, spelled out; narrow no-break space separates
+      // the French and Dutch ligatures, which Latin-1 lacks, spelled out; narrow no-break space separates
       {"Œuvre cœur\u202Fx", "oeuvre coeur x"},
+      {"ĳs Ĳsselmeer", "ijs ijsselmeer"},
       // ASCII stays as it is: the tokenizer folds it, and tags keep their case
       {"Hello \\N World, 42!", "Hello \\N World, 42!"},
       {std::string("a\0b\tc", 5), std::string("a\0b\tc", 5)},
@@ -85,7 +88,7 @@ TEST(Utf8Input, TheOptionRewritesTheLineBeforeTokenizing) {
 TEST(Utf8Input, DemoVoicesWithTheOptionKeepTheirGoldenOutput) {
   const struct { const char* voice; const char* variable; const char* golden; } kCases[] = {
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
-      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
   };
   for (const auto& c : kCases) {

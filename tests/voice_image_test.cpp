@@ -65,7 +65,8 @@ TEST(VoiceImage, EveryBundledVoiceSpeaksTheSameFromItsImage) {
       {"voices/american/voice", "SPEAK_AMERICAN", nullptr},  // a graphone model
       {"voices/spanish/voice", "SPEAK_SPANISH", "spanish"},   // and an option line
       {"voices/french/voice", "SPEAK_FRENCH", "french"},
-      {"voices/arabic/voice", "SPEAK_ARABIC", "arabic"},
+      {"voices/arabic/voice", "SPEAK_ARABIC", nullptr},  // a rewrite model
+      {"tests/fixtures/demo_arabic/voice", "SPEAK_ARABIC", "arabic"},
       {"tests/fixtures/demo_american/voice", "SPEAK_AMERICAN", "american"},
   };
   const std::string novel = novelLine();

@@ -3,7 +3,7 @@
 # a file may include headers of its own folder and of folders in layers below
 # its own, never of a layer above nor of another folder of its own layer, so
 # no two folders include each other, directly or through others. The layers
-# are the picture in docs/layout.md; a new folder goes into both.
+# are the picture in docs/development.md; a new folder goes into both.
 #
 #   tools/check_layers.sh
 set -euo pipefail
@@ -42,7 +42,7 @@ status=0
 while IFS= read -r file; do
   from=$(folder_of "$file")
   if [ -z "${rank[$from]+set}" ]; then
-    echo "$file: folder $from/ is in no layer of tools/check_layers.sh and README.md"
+    echo "$file: folder $from/ is in no layer of tools/check_layers.sh and docs/development.md"
     status=1
     continue
   fi

@@ -17,7 +17,7 @@
 #                   likelihood at 0.035 (left as it is with --skip-training);
 #                   it scores better than a tree and, from the compiled voice
 #                   image, loads faster than the tree did from text (see the
-#                   README).
+#                   docs/letter2phone.md).
 # Every dictionary entry is either written or counted under a skip reason;
 # the script prints the counts and fails if they do not add up, or if the
 # lexicon or the model uses a phone the phoneme table lacks.

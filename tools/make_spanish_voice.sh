@@ -36,24 +36,11 @@ readonly BUILD=build/release
 # A graphone model, and a suffix rule that converts an adverb in -mente as
 # its first part (at least three letters) followed by "m e1 n t e", as the
 # transcriber writes it: the first part keeps its own stress. Chosen on the
-# standard split (see README).
+# standard split (see docs/voices.md).
 readonly TRAINING_SETTINGS=(--kind graphone --order 5 --ngram-prune 1
                             --suffix 'mente 3 m e1 n t e')
 
-die() {
-  echo "make_spanish_voice: $*" >&2
-  exit 1
-}
-
-check_package() {
-  local installed
-  installed=$(dpkg-query -W -f='${Version}' "$PACKAGE" 2>/dev/null) ||
-    die "the Debian package $PACKAGE is not installed (apt-get install $PACKAGE)"
-  [ "$installed" = "$VERSION" ] ||
-    die "$PACKAGE $installed is installed, but this script is pinned to $VERSION;" \
-        "check the new word list and update VERSION"
-  [ -r "$WORDLIST" ] && [ -r "$COPYRIGHT" ] || die "$WORDLIST or $COPYRIGHT is missing"
-}
+source "$(dirname "$0")/word_list_voice.sh"
 
 # write_lexicon VARIETY OUT: the header, then the transcriber's entries; the
 # transcriber's counts go to standard output.

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "languages/arabic/pack.h"
+#include "languages/arabic/phrasing.h"
+#include "languages/dutch/pack.h"
 #include "languages/english/pack.h"
 #include "languages/french/pack.h"
 #include "languages/latin1_input.h"
@@ -14,6 +17,7 @@ namespace {
 // Adding a language is adding its rows here.
 constexpr OptionRow kRegistry[] = {
     {"input", "utf-8", "French", [](VoiceOptions& o) { o.input = &frenchInput(); }},
+    {"input", "utf-8", "Arabic", [](VoiceOptions& o) { o.input = &arabicInput(); }},
     {"input", "utf-8", "", [](VoiceOptions& o) { o.input = &latin1Input(); }},
     {"numbers", "english", "", [](VoiceOptions& o) { o.numbers = englishNumberWords; }},
     {"text", "english", "",
@@ -28,6 +32,10 @@ constexpr OptionRow kRegistry[] = {
        o.linker = &frenchLinker();
      }},
     {"phrasing", "french", "", [](VoiceOptions& o) { o.phrasing = &frenchPhrasing(); }},
+    {"text", "dutch", "", [](VoiceOptions& o) { o.text = &dutchTextReader(); }},
+    {"phrasing", "dutch", "", [](VoiceOptions& o) { o.phrasing = &dutchPhrasing(); }},
+    {"text", "arabic", "", [](VoiceOptions& o) { o.text = &arabicTextReader(); }},
+    {"phrasing", "arabic", "", [](VoiceOptions& o) { o.phrasing = &arabicPhrasing(); }},
 };
 
 // The blank-separated words of `line`.

@@ -21,7 +21,7 @@
 namespace voice_image {
 
 inline constexpr char kMagic[8] = {'S', 'P', 'K', 'V', 'O', 'I', 'C', 'E'};
-inline constexpr uint32_t kFormatVersion = 4;
+inline constexpr uint32_t kFormatVersion = 5;
 inline constexpr uint32_t kByteOrder = 0x01020304;
 
 enum Section : uint32_t {
@@ -46,12 +46,14 @@ enum Section : uint32_t {
   kGraphoneSuffix,
   kGraphoneChildBegin,
   kSuffixRules,  // the model's suffix rules, one a line as a model file has them
+  kRewriteText,  // a rewrite model's file from its kind line on, as it is
   kSectionCount
 };
 
 enum ModelKind : uint32_t {
   kTreeModel,      // kSymbolText to kCases, with the attribute counts
   kGraphoneModel,  // kGraphoneLetter to kGraphoneChildBegin
+  kRewriteModel,   // kRewriteText, read again at each start: a few KB of rules
 };
 
 struct SectionPlace {

@@ -21,8 +21,10 @@
 #include <istream>
 #include <streambuf>
 
+#include "base/fatal.h"
 #include "base/stream_bytes.h"
 #include "letter2phone/graphone.h"
+#include "letter2phone/rewrite.h"
 #include "voice_image/image_format.h"
 
 using namespace voice_image;
@@ -176,6 +178,16 @@ std::unique_ptr<Letter2Phone> readGraphones(const Header& header, const Sections
   return Letter2PhoneGraphone::view(arrays, storage);  // null unless sound
 }
 
+// The rules are read again from their text; text that does not read (a
+// damaged image) gives null.
+std::unique_ptr<Letter2Phone> readRewrite(const Sections& sections) {
+  try {
+    return std::make_unique<Letter2PhoneRewrite>(parseRewriteModel(sections.text(kRewriteText)));
+  } catch (const FatalError&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 namespace voice_image {
@@ -204,6 +216,7 @@ std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
   switch (header.modelKind) {
     case kTreeModel: data.letterToPhone = readModel(header, sections, storage); break;
     case kGraphoneModel: data.letterToPhone = readGraphones(header, sections, storage); break;
+    case kRewriteModel: data.letterToPhone = readRewrite(sections); break;
     default: return std::nullopt;
   }
   if (!data.lexicon || !data.letterToPhone) return std::nullopt;

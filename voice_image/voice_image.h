@@ -6,7 +6,7 @@
 // index, and the letter-to-phone model as flat arrays: a tree model's
 // attributes and tree (tree/flat_tree.h), or a graphone model's n-gram
 // arrays (letter2phone/graphone.h), in the byte order and layout of the machine
-// that wrote it. Its header records a format version, that byte order, its
+// that wrote it, or a rewrite model's rules as text (letter2phone/rewrite.h). Its header records a format version, that byte order, its
 // own size, a checksum of everything after the checksum, and for each data
 // file the size, the modification time (whole seconds, which survive
 // packaging) and the file name it was made from. A program uses an image

@@ -17,6 +17,7 @@
 #include "base/packed_key.h"
 #include "base/stream_bytes.h"
 #include "letter2phone/graphone.h"
+#include "letter2phone/rewrite.h"
 #include "voice_image/image_format.h"
 
 using namespace voice_image;
@@ -150,7 +151,8 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
                              const std::array<DataFileStamp, 3>& stamps) {
   const auto* tree = dynamic_cast<const FlatTree*>(letterToPhone.tree.get());
   const auto* graphones = dynamic_cast<const Letter2PhoneGraphone*>(&letterToPhone);
-  if (tree == nullptr && graphones == nullptr)
+  const auto* rewrite = dynamic_cast<const Letter2PhoneRewrite*>(&letterToPhone);
+  if (tree == nullptr && graphones == nullptr && rewrite == nullptr)
     fatal(kExitFailure, "Voice image: the letter-to-phone model was not read from a model file\n");
   ImageBuilder image;
   Header& header = image.header;
@@ -178,6 +180,9 @@ std::string encodeVoiceImage(std::string_view phonemeText, const Lexicon& lexico
   if (graphones) {
     header.modelKind = kGraphoneModel;
     addGraphones(image, graphones->model());
+  } else if (rewrite) {
+    header.modelKind = kRewriteModel;
+    image.add(kRewriteText, rewrite->model().text);
   } else {
     header.modelKind = kTreeModel;
     addTree(image, *tree);
