@@ -23,10 +23,7 @@
 #   the one before it, a statement (ending in '.' or '!', or at the end of a
 #   line without punctuation) never.
 #   With SHOW_RISING set, each rising statement is printed on standard
-#   error with its line. With QUESTIONS=french, a yes/no question is one
-#   whose sentence no French question word opens (qui, que, qu', quoi, où,
-#   quand, comment, pourquoi, combien, quel...), and the others are counted
-#   as questions that should fall.
+#   error with its line.
 # - Accent targets (at 20 % of a phone) per word (runs of letters, digits
 #   and apostrophes).
 set -eu
@@ -49,17 +46,7 @@ BEGIN {
   byQuestionWords = ENVIRON["QUESTION_WORDS"] != ""
   n = split(ENVIRON["QUESTION_WORDS"], list, " ")
   for (i = 1; i <= n; i++) questionWord[list[i]] = 1
-  french = ENVIRON["QUESTIONS"] == "french"
-  n = split("qui que quoi o comment pourquoi combien quand quel quelle quels quelles " \
-            "lequel laquelle lesquels lesquelles", list, " ")
-  for (i = 1; i <= n; i++) frenchQuestionWord[list[i]] = 1
   strength["C"] = 1; strength["S"] = 2; strength["Q"] = 3
-}
-# A question answered by yes or no, by its opening word.
-function yesNo(opener) {
-  if (byQuestionWords) return opener != "" && !(opener in questionWord)
-  if (!french) return auxiliary[opener]
-  return !(opener in frenchQuestionWord) && opener !~ /^qu\047/
 }
 function stronger(a, b) { return strength[b] > strength[a] ? b : a }
 function firstWord(s) {
@@ -104,8 +91,8 @@ function finish(    inner, i, k, opener, rising) {
   for (k = 1; k <= count; k++) {
     if (k == 1 || after[k - 1] == "S" || after[k - 1] == "Q") opener = firstWord(phrase[k])
     rising = (k in last) && (k in before) && last[k] > before[k]
-    if (after[k] == "Q" && yesNo(opener)) { questions++; risingQuestions += rising }
-    if (french && after[k] == "Q" && !yesNo(opener)) { whQuestions++; risingWh += rising }
+    yesNo = byQuestionWords ? opener != "" && !(opener in questionWord) : auxiliary[opener]
+    if (after[k] == "Q" && yesNo) { questions++; risingQuestions += rising }
     if (after[k] == "S" || (k == count && after[k] == "")) { statements++; risingStatements += rising; if (rising && ENVIRON["SHOW_RISING"] != "") print "rising statement: " phrase[k] " | " target > "/dev/stderr" }
   }
 }
@@ -138,7 +125,6 @@ END {
          lines - unaligned
   printf "yes/no questions %d, rising %d (%.1f %%)\n",
          questions, risingQuestions, 100 * risingQuestions / (questions ? questions : 1)
-  if (french) printf "questions opened by a question word %d, rising %d\n", whQuestions, risingWh
   printf "statements %d, rising %d\n", statements, risingStatements
   printf "accent targets %d, per word %.3f\n", accents, accents / (totalWords ? totalWords : 1)
 }' "$output"
