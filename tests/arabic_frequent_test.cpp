@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "languages/arabic/script.h"
+#include "languages/arabic/text.h"
+#include "letter2phone/letter2phone.h"
+
 namespace {
 
 constexpr const char* kTablePath = SPEAK_SOURCE_DIR "/tools/arabic/frequent.tsv";
@@ -127,6 +131,70 @@ TEST(ArabicFrequentWords, TableIsWellFormed) {
   std::string report;
   for (const std::string& error : errors) report += error + "\n";
   EXPECT_EQ(report, "");
+}
+
+// A word of the table as the voice reads it alone: its vowelled form, in
+// its initial and pausal spelling, by the rules, against phones written from
+// knowledge.
+TEST(ArabicFrequentWords, ReadAloneByTheRules) {
+  const struct { const char* typed; const char* phones; } kCases[] = {
+      {"كتاب", "k i t aa b"},
+      {"هذا", "h aa dh aa"},
+      {"في", "f ii"},
+      {"من", "m i n"},
+      {"إلى", "? i l aa"},
+      {"على", "E a l aa"},
+      {"قال", "q aa l"},
+      {"يكون", "y a k uu n"},
+      {"الكتاب", "? a l k i t aa b"},
+      {"مدرسة", "m a d r a s a"},
+      {"أيضا", "? a y D aa"},
+      {"جدا", "j i d ~ aa"},
+      {"الله", "? a l ~ aa h"},
+      {"سيارة", "s a y ~ aa r a"},
+      {"مسؤول", "m a s ? uu l"},
+      {"سؤال", "s u ? aa l"},
+      {"شكرا", "sh u k r aa"},
+      {"ثلاثة", "th a l aa th a"},
+      {"عشرون", "E i sh r uu n"},
+      {"مئة", "m i ? a"},
+      {"ذلك", "dh aa l i k"},
+      {"اليوم", "? a l y a w m"},
+      {"الرئيس", "? a r ~ a ? ii s"},
+      {"كل", "k u l ~"},
+      {"العربية", "? a l E a r a b i y ~ a"},
+      {"صغير", "S a gh ii r"},
+      {"ضعيف", "D a E ii f"},
+      {"طالب", "T aa l i b"},
+      {"خمسة", "x a m s a"},
+      {"أخي", "? a x ii"},
+      {"يرى", "y a r aa"},
+      {"محمد", "m u H a m ~ a d"},
+      {"الشمس", "? a sh ~ a m s"},
+      {"الاسم", "? a l i s m"},
+      {"ظهر", "Z a h a r"},
+      {"هؤلاء", "h aa ? u l aa ?"},
+      {"عليه", "E a l a y h"},
+      {"القرآن", "? a l q u r ? aa n"},
+  };
+  std::ifstream model(SPEAK_SOURCE_DIR "/voices/arabic/letter2phone");
+  std::unique_ptr<Letter2Phone> rules = readLetter2Phone(model);
+  std::map<std::string, std::string> vowelledOf;
+  std::ifstream table(kTablePath);
+  for (std::string line; std::getline(table, line);) {
+    size_t tab = line.find('\t');
+    vowelledOf[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(vowelledOf.contains(c.typed));
+    std::string word = arabic::utf8ToArabicBytes(vowelledOf[c.typed]);
+    PhoneList phones;
+    rules->convertLetters(phones, arabic::initialSpelling(arabic::pausalSpelling(word)), nullptr);
+    std::string names;
+    for (const Phone& phone : phones) names += (names.empty() ? "" : " ") + phone.name;
+    EXPECT_EQ(names, c.phones) << vowelledOf[c.typed];
+  }
 }
 
 }  // namespace
