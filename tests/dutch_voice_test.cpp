@@ -17,7 +17,7 @@ TEST(DutchVoice, SpeaksTypedUtf8Text) {
   Speak* speak = &dutchVoice();
   ASSERT_NE(speak->options().input, nullptr);
   const std::string sentence =
-      "m o:1 j @ f i1 t s @ n r Ei1 d @ n s n E1 l k a: f e:1 s";
+      "m o:1 j @ f i1 t s @ n r Ei1 d @ n s n E1 l _ k a: f e:1 s";  // a pause at the comma
   EXPECT_EQ(spokenPhones(*speak, "Mooie fietsen rijden snel, cafés."), sentence);
   EXPECT_EQ(spokenPhones(*speak, "MOOIE FIETSEN RIJDEN SNEL, CAFÉS"), sentence);
   // The diaeresis and the typographic apostrophe.
