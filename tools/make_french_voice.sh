@@ -127,37 +127,6 @@ H     50  13
 TABLE
 }
 
-# write_description OUT: the voice description with its option line.
-write_description() {
-  printf 'French\n%s/phonemes\n%s/lexicon\n%s/letter2phone\nSPEAK_FRENCH\ninput utf-8\n' \
-    "$VOICE" "$VOICE" "$VOICE" >"$1"
-}
-
-# The lexicon's entries, without its header.
-lexicon_entries() {
-  grep -av '^#' "$VOICE/lexicon"
-}
-
-train_model() {
-  local work=$1
-  lexicon_entries >"$work/entries"
-  echo "training on $(wc -l <"$work/entries") entries"
-  "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" --phonemes "$VOICE/phonemes" \
-    "$work/entries" "$VOICE/letter2phone" 2>/dev/null || die "training failed"
-  sed -i "s|of $work/entries\\.|of voices/french/lexicon.|" "$VOICE/letter2phone"
-}
-
-# measure WORK: trains on nine entries in ten and scores the tenth.
-measure() {
-  local work=$1
-  lexicon_entries | awk -v test="$work/test" -v train="$work/train" \
-    '{ print > (NR % 10 == 0 ? test : train) }'
-  "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" --phonemes "$VOICE/phonemes" \
-    "$work/train" "$work/model" 2>/dev/null || die "training failed"
-  echo "held-out entries ($(wc -l <"$work/test")):"
-  "$BUILD/letter2phone_eval" "$work/test" "$work/model" | sed 's/^/  /'
-}
-
 main() {
   local train=yes score=no
   for argument in "$@"; do
@@ -178,13 +147,10 @@ main() {
   echo "$WORDLIST from $PACKAGE $VERSION:"
   write_lexicon "$work/lexicon"
   write_phonemes "$work/phonemes"
-  mv "$work/lexicon" "$VOICE/lexicon"
-  mv "$work/phonemes" "$VOICE/phonemes"
-  cp "$COPYRIGHT" "$VOICE/LICENSE.wfrench"
-  write_description "$VOICE/voice"
-  if [ "$train" = yes ]; then train_model "$work"; fi
+  install_voice "$work" French LICENSE.wfrench
+  if [ "$train" = yes ]; then train_on_lexicon "$work"; fi
   echo "wrote $VOICE/"
-  if [ "$score" = yes ]; then measure "$work"; fi
+  if [ "$score" = yes ]; then measure_on_lexicon "$work"; fi
 }
 
 main "$@"

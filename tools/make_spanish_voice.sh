@@ -119,17 +119,6 @@ rr    85  21
 TABLE
 }
 
-# write_description OUT: the voice description with its option line.
-write_description() {
-  printf 'Spanish\n%s/phonemes\n%s/lexicon\n%s/letter2phone\nSPEAK_SPANISH\ninput utf-8\n' \
-    "$VOICE" "$VOICE" "$VOICE" >"$1"
-}
-
-# The lexicon's entries, without its header.
-lexicon_entries() {
-  grep -av '^#' "$VOICE/lexicon"
-}
-
 # forms_of VARIETY ENTRIES OUT: the regular forms of the words of ENTRIES
 # (lexicon lines) with their phones, leaving out every word of the lexicon.
 forms_of() {
@@ -147,8 +136,7 @@ train_model() {
   forms_of "$variety" "$work/entries" "$work/forms"
   cat "$work/entries" "$work/forms" >"$work/training"
   echo "training on $(wc -l <"$work/entries") entries and $(wc -l <"$work/forms") forms"
-  "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" --phonemes "$VOICE/phonemes" \
-    "$work/training" "$VOICE/letter2phone" 2>/dev/null || die "training failed"
+  train_graphones "$work/training" "$VOICE/letter2phone"
   sed -i "s|of $work/training\\.|of voices/spanish/lexicon and its regular forms.|" \
     "$VOICE/letter2phone"
 }
@@ -157,17 +145,13 @@ train_model() {
 # scores the tenth entries and, apart, their forms.
 measure() {
   local variety=$1 work=$2
-  lexicon_entries | awk -v test="$work/test" -v train="$work/train" \
-    '{ print > (NR % 10 == 0 ? test : train) }'
+  hold_out "$work"
   forms_of "$variety" "$work/train" "$work/train.forms"
   forms_of "$variety" "$work/test" "$work/test.forms"
   cat "$work/train" "$work/train.forms" >"$work/train.all"
-  "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" --phonemes "$VOICE/phonemes" \
-    "$work/train.all" "$work/model" 2>/dev/null || die "training failed"
-  echo "held-out entries ($(wc -l <"$work/test")):"
-  "$BUILD/letter2phone_eval" "$work/test" "$work/model" | sed 's/^/  /'
-  echo "their regular forms ($(wc -l <"$work/test.forms")):"
-  "$BUILD/letter2phone_eval" "$work/test.forms" "$work/model" | sed 's/^/  /'
+  train_graphones "$work/train.all" "$work/model"
+  score "held-out entries" "$work/test" "$work/model"
+  score "their regular forms" "$work/test.forms" "$work/model"
 }
 
 main() {
@@ -191,10 +175,7 @@ main() {
   echo "$WORDLIST from $PACKAGE $VERSION ($variety):"
   write_lexicon "$variety" "$work/lexicon"
   write_phonemes "$work/phonemes"
-  mv "$work/lexicon" "$VOICE/lexicon"
-  mv "$work/phonemes" "$VOICE/phonemes"
-  cp "$COPYRIGHT" "$VOICE/LICENSE.wspanish"
-  write_description "$VOICE/voice"
+  install_voice "$work" Spanish LICENSE.wspanish
   if [ "$train" = yes ]; then train_model "$variety" "$work"; fi
   echo "wrote $VOICE/"
   if [ "$score" = yes ]; then measure "$variety" "$work"; fi

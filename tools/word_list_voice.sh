@@ -1,6 +1,7 @@
 # Functions shared by the scripts that make a voice from a Debian word list
 # (make_spanish_voice.sh, make_dutch_voice.sh, make_french_voice.sh); they
-# source this file and set PACKAGE, VERSION, WORDLIST and COPYRIGHT first.
+# source this file and set PACKAGE, VERSION, WORDLIST, COPYRIGHT, VOICE, BUILD
+# and TRAINING_SETTINGS first.
 
 die() {
   echo "$(basename "$0" .sh): $*" >&2
@@ -17,4 +18,64 @@ check_package() {
     die "$PACKAGE $installed is installed, but this script is pinned to $VERSION;" \
         "check the new word list and update VERSION"
   [ -r "$WORDLIST" ] && [ -r "$COPYRIGHT" ] || die "$WORDLIST or $COPYRIGHT is missing"
+}
+
+# write_description NAME OUT: the description of the voice called NAME
+# (Dutch, French...) with its option line.
+write_description() {
+  local symbol
+  symbol=SPEAK_$(printf '%s' "$1" | tr '[:lower:]' '[:upper:]')
+  printf '%s\n%s/phonemes\n%s/lexicon\n%s/letter2phone\n%s\ninput utf-8\n' \
+    "$1" "$VOICE" "$VOICE" "$VOICE" "$symbol" >"$2"
+}
+
+# The lexicon's entries, without its header.
+lexicon_entries() {
+  grep -av '^#' "$VOICE/lexicon"
+}
+
+# train_graphones ENTRIES MODEL: trains MODEL on the lexicon lines ENTRIES.
+train_graphones() {
+  "$BUILD/letter2phone_train" "${TRAINING_SETTINGS[@]}" --phonemes "$VOICE/phonemes" \
+    "$1" "$2" 2>/dev/null || die "training failed"
+}
+
+# hold_out WORK: splits the lexicon's entries into WORK/train and, every
+# tenth entry, WORK/test.
+hold_out() {
+  lexicon_entries | awk -v test="$1/test" -v train="$1/train" \
+    '{ print > (NR % 10 == 0 ? test : train) }'
+}
+
+# score HEADING ENTRIES MODEL: how MODEL converts the words of ENTRIES.
+score() {
+  echo "$1 ($(wc -l <"$2")):"
+  "$BUILD/letter2phone_eval" "$2" "$3" | sed 's/^/  /'
+}
+
+# install_voice WORK NAME LICENSE: moves WORK/lexicon and WORK/phonemes into
+# the voice, with the package's copyright file as LICENSE and the description
+# of the voice NAME.
+install_voice() {
+  mv "$1/lexicon" "$VOICE/lexicon"
+  mv "$1/phonemes" "$VOICE/phonemes"
+  cp "$COPYRIGHT" "$VOICE/$3"
+  write_description "$2" "$VOICE/voice"
+}
+
+# The graphone model of a voice trained on its lexicon alone (Dutch, French).
+
+# train_on_lexicon WORK: trains the voice's model on its lexicon.
+train_on_lexicon() {
+  lexicon_entries >"$1/entries"
+  echo "training on $(wc -l <"$1/entries") entries"
+  train_graphones "$1/entries" "$VOICE/letter2phone"
+  sed -i "s|of $1/entries\\.|of $VOICE/lexicon.|" "$VOICE/letter2phone"
+}
+
+# measure_on_lexicon WORK: trains on nine entries in ten and scores the tenth.
+measure_on_lexicon() {
+  hold_out "$1"
+  train_graphones "$1/train" "$1/model"
+  score "held-out entries" "$1/test" "$1/model"
 }
