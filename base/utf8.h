@@ -16,3 +16,19 @@ struct Utf8Char {
 // overlong forms, surrogates, code points past U+10FFFF, stray continuation
 // bytes and cut sequences are all invalid.
 Utf8Char decodeUtf8(std::string_view text);
+
+// Decodes `text` from start to end: calls `character(code)` for each valid
+// character and `invalid()` for each byte that starts none, going on after it.
+template <class Character, class Invalid>
+void forEachUtf8(std::string_view text, Character character, Invalid invalid) {
+  while (!text.empty()) {
+    Utf8Char d = decodeUtf8(text);
+    if (d.length == 0) {
+      invalid();
+      text.remove_prefix(1);
+      continue;
+    }
+    text.remove_prefix(d.length);
+    character(d.code);
+  }
+}

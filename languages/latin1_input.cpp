@@ -74,26 +74,22 @@ char latin1Byte(char32_t c) {
 std::string utf8ToLatin1Letters(std::string_view line) {
   std::string out;
   out.reserve(line.size());
-  while (!line.empty()) {
-    Utf8Char d = decodeUtf8(line);
-    if (d.length == 0) {
-      out += kSeparator;
-      line.remove_prefix(1);
-      continue;
-    }
-    line.remove_prefix(d.length);
-    if (d.code < 0x80) {
-      out += static_cast<char>(d.code);
-    } else if (isCombiningMark(d.code)) {
-      combine(out, d.code);
-    } else if (d.code == 0x0152 || d.code == 0x0153) {
-      out += "oe";  // the French ligature, which Latin-1 lacks, as it is spelled out
-    } else if (d.code == 0x0132 || d.code == 0x0133) {
-      out += "ij";  // the Dutch ligature, as the lexicon spells it
-    } else {
-      out += latin1Byte(d.code);
-    }
-  }
+  forEachUtf8(
+      line,
+      [&](char32_t code) {
+        if (code < 0x80) {
+          out += static_cast<char>(code);
+        } else if (isCombiningMark(code)) {
+          combine(out, code);
+        } else if (code == 0x0152 || code == 0x0153) {
+          out += "oe";  // the French ligature, which Latin-1 lacks, as it is spelled out
+        } else if (code == 0x0132 || code == 0x0133) {
+          out += "ij";  // the Dutch ligature, as the lexicon spells it
+        } else {
+          out += latin1Byte(code);
+        }
+      },
+      [&] { out += kSeparator; });
   return out;
 }
 

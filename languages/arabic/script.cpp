@@ -77,17 +77,13 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string utf8ToArabicBytes(std::string_view line) {
   std::string out;
   out.reserve(line.size());
-  while (!line.empty()) {
-    Utf8Char d = decodeUtf8(line);
-    if (d.length == 0) {
-      out += kSeparator;
-      line.remove_prefix(1);
-      continue;
-    }
-    line.remove_prefix(d.length);
-    char byte = d.code < 0x80 ? static_cast<char>(d.code) : byteOf(d.code);
-    if (byte != kDropped || d.code == 0) append(out, byte);
-  }
+  forEachUtf8(
+      line,
+      [&](char32_t code) {
+        char byte = code < 0x80 ? static_cast<char>(code) : byteOf(code);
+        if (byte != kDropped || code == 0) append(out, byte);
+      },
+      [&] { out += kSeparator; });
   return out;
 }
 
