@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "languages/arabic/table_bytes.h"
-#include "languages/intonation.h"
+#include "languages/phrasing_rules.h"
 
 namespace {
 
@@ -84,18 +84,7 @@ class ArabicPhrasing : public PhrasingRules {
   // Silence after a phrase, in ms: as English at a comma or a colon, a
   // little longer between sentences, where read Arabic takes a full breath.
   double pauseAfter(Boundary end) const override {
-    switch (end) {
-      case Boundary::none:
-        return 0;  // ends the text: the utterance's own silence follows
-      case Boundary::comma:
-        return 200;
-      case Boundary::colon:
-        return 250;
-      case Boundary::stop:
-      case Boundary::question:
-        return 450;
-    }
-    return 0;
+    return PhrasePauses{.comma = 200, .colon = 250, .sentence = 450}.after(end);
   }
 
   bool isFunctionWord(std::string_view word) const override {
@@ -107,19 +96,9 @@ class ArabicPhrasing : public PhrasingRules {
 
   char tuneMark(Boundary end, std::string_view sentenceOpener,
                 std::string_view phraseOpener) const override {
-    switch (end) {
-      case Boundary::comma:
-      case Boundary::colon:
-        return kContinuationMark;
-      case Boundary::question:
-        if (questionWords_.has(sentenceOpener, true) || questionWords_.has(phraseOpener, true))
-          return 0;
-        return kQuestionMark;
-      case Boundary::none:
-      case Boundary::stop:
-        return 0;
-    }
-    return 0;
+    return questionWordTune(end, [&] {
+      return questionWords_.has(sentenceOpener, true) || questionWords_.has(phraseOpener, true);
+    });
   }
 
  private:

@@ -3,7 +3,7 @@
 #include "languages/dutch/text.h"
 #include "languages/dutch/words.h"
 #include "languages/english/pack.h"
-#include "languages/intonation.h"
+#include "languages/phrasing_rules.h"
 
 namespace {
 
@@ -24,18 +24,9 @@ class DutchPhrasing : public PhrasingRules {
 
   char tuneMark(Boundary end, std::string_view sentenceOpener,
                 std::string_view phraseOpener) const override {
-    switch (end) {
-      case Boundary::comma:
-      case Boundary::colon:
-        return kContinuationMark;
-      case Boundary::question:
-        if (dutch::isQuestionWord(sentenceOpener) || dutch::isQuestionWord(phraseOpener)) return 0;
-        return kQuestionMark;
-      case Boundary::none:
-      case Boundary::stop:
-        return 0;
-    }
-    return 0;
+    return questionWordTune(end, [&] {
+      return dutch::isQuestionWord(sentenceOpener) || dutch::isQuestionWord(phraseOpener);
+    });
   }
 };
 

@@ -3,7 +3,7 @@
 #include "languages/english/numbers.h"
 #include "languages/english/text.h"
 #include "languages/english/words.h"
-#include "languages/intonation.h"
+#include "languages/phrasing_rules.h"
 
 namespace {
 
@@ -22,18 +22,7 @@ class EnglishPhrasing : public PhrasingRules {
   // 160 ms at a comma, 230 ms at a semicolon or colon and 300 ms after a
   // sentence.
   double pauseAfter(Boundary end) const override {
-    switch (end) {
-      case Boundary::none:
-        return 0;  // ends the text: the utterance's own silence follows
-      case Boundary::comma:
-        return 200;
-      case Boundary::colon:
-        return 250;
-      case Boundary::stop:
-      case Boundary::question:
-        return 400;
-    }
-    return 0;
+    return PhrasePauses{.comma = 200, .colon = 250, .sentence = 400}.after(end);
   }
 
   bool isFunctionWord(std::string_view word) const override { return ::isFunctionWord(word); }
@@ -45,19 +34,10 @@ class EnglishPhrasing : public PhrasingRules {
   // as a question in the word order of a statement ("it is raining?").
   char tuneMark(Boundary end, std::string_view sentenceOpener,
                 std::string_view phraseOpener) const override {
-    switch (end) {
-      case Boundary::comma:
-      case Boundary::colon:
-        return kContinuationMark;
-      case Boundary::question:
-        if (isAuxiliary(sentenceOpener)) return kQuestionMark;
-        if (isQuestionWord(sentenceOpener) || isQuestionWord(phraseOpener)) return 0;
-        return kQuestionMark;
-      case Boundary::none:
-      case Boundary::stop:
-        return 0;
-    }
-    return 0;
+    return questionWordTune(end, [&] {
+      return !isAuxiliary(sentenceOpener) &&
+             (isQuestionWord(sentenceOpener) || isQuestionWord(phraseOpener));
+    });
   }
 };
 

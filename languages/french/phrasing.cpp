@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "languages/intonation.h"
+#include "languages/phrasing_rules.h"
 
 namespace {
 
@@ -12,16 +12,7 @@ namespace {
 // comma's pause stays short enough not to break the group it continues,
 // and the rise before it carries most of the boundary; a sentence ends on a
 // clear half second, a colon or semicolon halfway between.
-constexpr struct {
-  Boundary end;
-  double ms;
-} kPauses[] = {
-    {Boundary::none, 0},  // ends the text: the utterance's own silence follows
-    {Boundary::comma, 220},
-    {Boundary::colon, 320},
-    {Boundary::stop, 480},
-    {Boundary::question, 480},
-};
+constexpr PhrasePauses kPauses{.comma = 220, .colon = 320, .sentence = 480};
 
 // Sorted, for binary search.
 constexpr std::string_view kFunctionWords[] = {
@@ -52,12 +43,7 @@ bool contains(const Table& table, std::string_view word) {
 
 }  // namespace
 
-double frenchPauseAfter(Boundary end) {
-  for (const auto& row : kPauses) {
-    if (row.end == end) return row.ms;
-  }
-  return 0;
-}
+double frenchPauseAfter(Boundary end) { return kPauses.after(end); }
 
 bool isFrenchFunctionWord(std::string_view word) {
   return std::binary_search(std::begin(kFunctionWords), std::end(kFunctionWords), word);
@@ -70,16 +56,7 @@ bool isFrenchLeadingConjunction(std::string_view word) {
 }
 
 char frenchTuneMark(Boundary end, std::string_view sentenceOpener, std::string_view phraseOpener) {
-  switch (end) {
-    case Boundary::comma:
-    case Boundary::colon:
-      return kContinuationMark;
-    case Boundary::question:
-      if (isFrenchQuestionWord(sentenceOpener) || isFrenchQuestionWord(phraseOpener)) return 0;
-      return kQuestionMark;
-    case Boundary::none:
-    case Boundary::stop:
-      return 0;
-  }
-  return 0;
+  return questionWordTune(end, [&] {
+    return isFrenchQuestionWord(sentenceOpener) || isFrenchQuestionWord(phraseOpener);
+  });
 }
