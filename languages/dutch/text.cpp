@@ -21,11 +21,15 @@
 
 #include "languages/dutch/numbers.h"
 #include "languages/dutch/text_tables.h"
+#include "languages/text_reading.h"
 
 namespace dutch {
 namespace {
 
 using namespace text_tables;
+using text_reading::digitRunEnd;
+using text_reading::isPauseMark;
+using text_reading::romanValue;
 
 constexpr unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -46,11 +50,6 @@ std::string lowered(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = lower(c);
   return result;
-}
-
-size_t digitEnd(std::string_view text, size_t i) {
-  while (i < text.size() && isDigit(text[i])) ++i;
-  return i;
 }
 
 // Bytes that separate chunks: controls, space, DEL and the Latin-1 signs
@@ -76,8 +75,6 @@ bool hasVowel(std::string_view word) {
 bool isEdgePunctuation(char c) {
   return std::string_view(".,;:!?()[]{}\"'-*_`^|/").find(c) != std::string_view::npos;
 }
-
-bool isPauseMark(char c) { return std::string_view(".,;:!?").find(c) != std::string_view::npos; }
 
 const Currency* currencyOf(char sign) {
   for (const Currency& currency : kCurrencies) {
@@ -140,32 +137,7 @@ Chunk chunkOf(std::string_view text) {
 // The chunks of a text, cut as the reader comes to them. The reader looks
 // two chunks ahead at most ("€ 2 miljoen"), so the last four cut are all
 // that is kept.
-class ChunkWindow {
- public:
-  explicit ChunkWindow(std::string_view text) : text_(text) {}
-
-  // Chunk `k`, or nullptr past the last one; `k` is at most three chunks
-  // behind the furthest asked for.
-  Chunk* at(size_t k) {
-    while (cut_ <= k && next_ < text_.size()) cutNext();
-    return k < cut_ ? &ring_[k % ring_.size()] : nullptr;
-  }
-
- private:
-  void cutNext() {
-    while (next_ < text_.size() && isBlank(text_[next_])) ++next_;
-    if (next_ == text_.size()) return;
-    size_t end = next_;
-    while (end < text_.size() && !isBlank(text_[end])) ++end;
-    ring_[cut_++ % ring_.size()] = chunkOf(text_.substr(next_, end - next_));
-    next_ = end;
-  }
-
-  std::string_view text_;
-  size_t next_ = 0;  // where the next chunk's search starts
-  size_t cut_ = 0;   // chunks cut so far
-  std::array<Chunk, 4> ring_;
-};
+using ChunkWindow = text_reading::ChunkWindow<Chunk, 4, chunkOf, isBlank>;
 
 // A number as written: its integer digits (the dots between thousands taken
 // out) and the digits after a decimal comma.
@@ -180,17 +152,17 @@ struct Number {
 // Reads the number of at most kMaxCardinalDigits digits at `i`.
 Number readNumber(std::string_view text, size_t i) {
   Number number;
-  size_t end = digitEnd(text, i);
+  size_t end = digitRunEnd(text, i);
   number.integer = text.substr(i, end - i);
   bool firstGroup = end - i <= 3;
   while (firstGroup && number.integer.size() + 3 <= kMaxCardinalDigits && end < text.size() &&
-         text[end] == '.' && digitEnd(text, end + 1) == end + 4) {
+         text[end] == '.' && digitRunEnd(text, end + 1) == end + 4) {
     number.integer += text.substr(end + 1, 3);
     number.grouped = true;
     end += 4;
   }
   if (end + 1 < text.size() && text[end] == ',' && isDigit(text[end + 1])) {
-    size_t decimalEnd = digitEnd(text, end + 1);
+    size_t decimalEnd = digitRunEnd(text, end + 1);
     number.decimals = text.substr(end + 1, decimalEnd - end - 1);
     number.comma = true;
     end = decimalEnd;
@@ -219,30 +191,6 @@ const Unit* unitAt(std::string_view text) {
   return best;
 }
 
-// A Roman numeral's value, or 0 when `text` is not one written the usual
-// way (each value from the largest down, at most three of a kind).
-int romanValue(std::string_view text) {
-  static constexpr struct {
-    std::string_view numeral;
-    int value;
-  } kRoman[] = {{"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100},
-                {"XC", 90},  {"L", 50},   {"XL", 40}, {"X", 10},   {"IX", 9},
-                {"V", 5},    {"IV", 4},   {"I", 1}};
-  if (text.empty() || text.size() > 15) return 0;
-  int value = 0;
-  std::string again;
-  for (std::string_view rest = text; const auto& [numeral, amount] : kRoman) {
-    while (rest.starts_with(numeral)) {
-      value += amount;
-      rest.remove_prefix(numeral.size());
-    }
-  }
-  for (int left = value; const auto& [numeral, amount] : kRoman) {
-    for (; left >= amount; left -= amount) again += numeral;
-  }
-  return again == text && value < 4000 ? value : 0;
-}
-
 const Abbreviation* abbreviationOf(std::string_view key) {
   for (const Abbreviation& abbreviation : kAbbreviations) {
     if (abbreviation.text == key) return &abbreviation;
@@ -253,26 +201,25 @@ const Abbreviation* abbreviationOf(std::string_view key) {
 class Reader {
  public:
   Reader(std::string_view text, const KnownWord& known, const TextPiece& take, size_t pieceBytes)
-      : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
+      : chunks_(text), known_(known), out_(take, pieceBytes) {}
 
   void read() {
     for (k_ = 0; chunks_.at(k_) != nullptr; ++k_) {
-      handOn();
+      out_.handOn();
       Chunk& chunk = *chunks_.at(k_);
-      if (!chunk.tag.empty()) out_.append("\\").append(chunk.tag).append(" ");
+      if (!chunk.tag.empty()) out_.text().append("\\").append(chunk.tag).append(" ");
       punctuation(chunk.lead, chunk.core.empty() && chunk.trail.empty());
       if ((readThrough_ == kNone || k_ > readThrough_) && !chunk.core.empty()) readCore(chunk.core);
       punctuation(chunks_.at(k_)->trail, false);
     }
-    if (!out_.empty() && out_.back() == ' ') out_.pop_back();
-    if (out_.size() > sent_) take_(std::string_view(out_).substr(sent_));
+    out_.finish();
   }
 
  private:
   // --- Output.
 
   void say(std::string_view words) {
-    out_.append(words).push_back(' ');
+    out_.text().append(words).push_back(' ');
   }
   void say(const std::vector<std::string>& words) {
     for (const std::string& word : words) say(word);
@@ -280,46 +227,12 @@ class Reader {
 
   // A boundary token; one repeated right after itself is written once.
   void pause(char c) {
-    size_t size = out_.size();
-    bool repeated = size >= 2 && out_[size - 2] == c && (handedOn_ + size == 2 || out_[size - 3] == ' ');
-    if (repeated) return;
-    out_.append(1, c).append(" ");
-    pauseEnd_ = out_.size() - 1;
-    handOn();
+    if (out_.pause(c)) out_.handOn();
   }
 
-  // Hands on the text up to the last boundary token once enough waits. The
-  // three bytes `pause` looks back at stay.
-  void handOn() {
-    if (out_.size() - sent_ < pieceBytes_ || pauseEnd_ <= sent_) return;
-    take_(std::string_view(out_).substr(sent_, pauseEnd_ - sent_));
-    size_t gone = pauseEnd_ >= 2 ? pauseEnd_ - 2 : 0;
-    out_.erase(0, gone);
-    handedOn_ += gone;
-    sent_ = pauseEnd_ - gone;
-    pauseEnd_ = sent_;
-  }
-
-  // The boundaries in a lead or a trail: a run of dots or dashes is a
-  // pause in the sentence, a lone dash only as a chunk of its own.
+  // The boundaries in a lead or a trail.
   void punctuation(std::string_view marks, bool alone) {
-    for (size_t i = 0; i < marks.size(); ++i) {
-      char c = marks[i];
-      size_t run = i;
-      while ((c == '.' || c == '-') && run + 1 < marks.size() && marks[run + 1] == c) ++run;
-      if (run > i) {
-        pause(',');
-        i = run;
-      } else if (c == '-') {
-        if (alone) pause(',');
-      } else if (isPauseMark(c)) {
-        pause(c);
-      } else if (c == '(' || c == '[' || c == '{') {
-        pause('(');
-      } else if (c == ')' || c == ']' || c == '}') {
-        pause(')');
-      }
-    }
+    text_reading::readBoundaries(marks, alone, [this](char c) { pause(c); });
   }
 
   // --- Context.
@@ -568,7 +481,7 @@ class Reader {
   // Reads the number at `i` with what is written right after it, in its
   // core and in the next chunk; returns where the reading ends in `core`.
   size_t readNumberAt(std::string_view core, size_t i) {
-    size_t runEnd = digitEnd(core, i);
+    size_t runEnd = digitRunEnd(core, i);
     if (runEnd - i > kMaxCardinalDigits) {
       sayDigits(core.substr(i, runEnd - i));
       return runEnd;
@@ -643,7 +556,7 @@ class Reader {
   // "14.30" and "14:30" are "veertien uur dertig", "9.00 uur" "negen uur";
   // a "uur" after the time is its own. Returns `j` when it is no time.
   size_t readTime(const Number& hours, std::string_view core, size_t j) {
-    size_t end = digitEnd(core, j + 1);
+    size_t end = digitRunEnd(core, j + 1);
     long hour = smallValue(hours.integer);
     long minute = end - j - 1 == 2 ? smallValue(core.substr(j + 1, 2)) : -1;
     if (hours.integer.size() > 2 || hour > 24 || minute < 0 || minute > 59) return j;
@@ -661,7 +574,7 @@ class Reader {
     char separator = core[j];
     size_t end = j;
     while (groups.size() < 4 && end + 1 < core.size() && core[end] == separator && isDigit(core[end + 1])) {
-      size_t groupEnd = digitEnd(core, end + 1);
+      size_t groupEnd = digitRunEnd(core, end + 1);
       groups.push_back(core.substr(end + 1, groupEnd - end - 1));
       end = groupEnd;
     }
@@ -722,7 +635,7 @@ class Reader {
     size_t end = amount.end;
     // Cents after a point, as in "$ 9.95".
     if (!amount.comma && end + 2 < core.size() && core[end] == '.' &&
-        digitEnd(core, end + 1) == end + 3) {
+        digitRunEnd(core, end + 1) == end + 3) {
       amount.decimals = core.substr(end + 1, 2);
       amount.comma = true;
       end += 3;
@@ -804,14 +717,9 @@ class Reader {
 
   ChunkWindow chunks_;
   const KnownWord& known_;
-  const TextPiece& take_;
-  size_t pieceBytes_;
   size_t k_ = 0;             // the chunk being read
   size_t readThrough_ = kNone;  // the last chunk whose core was read with one before
-  std::string out_;          // the text written and not yet dropped
-  size_t sent_ = 0;          // the bytes of `out_` handed on already
-  size_t handedOn_ = 0;      // the bytes dropped from the front of `out_`
-  size_t pauseEnd_ = 0;      // just after the last boundary token in `out_`
+  text_reading::PieceWriter out_;
 };
 
 }  // namespace

@@ -33,10 +33,14 @@
 #include "languages/english/everyday_tables.h"
 #include "languages/english/numbers.h"
 #include "languages/english/text_tables.h"
+#include "languages/text_reading.h"
 
 namespace {
 
 using namespace english_text;
+using text_reading::digitRunEnd;
+using text_reading::isPauseMark;
+using text_reading::romanValue;
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -139,11 +143,6 @@ constexpr std::array<bool, 256> kEdgePunctuation = [] {
 }();
 bool isEdgePunctuation(char c) { return kEdgePunctuation[static_cast<unsigned char>(c)]; }
 
-// The marks said as themselves when they stand between words.
-bool isPauseMark(char c) {
-  return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?';
-}
-
 Chunk chunkOf(std::string_view text) {
   size_t start = 0;
   while (start < text.size() && isEdgePunctuation(text[start])) ++start;
@@ -163,37 +162,8 @@ Chunk chunkOf(std::string_view text) {
 
 // The chunks of a text, cut as the reader comes to them. The reader looks
 // two chunks back and two ahead, so the last few cut are all that is kept.
-class ChunkWindow {
- public:
-  explicit ChunkWindow(std::string_view text) : text_(text) {}
-
-  // Chunk `k`, or nullptr past the last one; `k` is at most five chunks
-  // behind the furthest asked for.
-  Chunk* at(size_t k) const {
-    while (cut_ <= k && next_ < text_.size()) cutNext();
-    return k < cut_ ? &ring_[k % ring_.size()] : nullptr;
-  }
-
- private:
-  // Cuts the next chunk: text up to a space, of one byte or more.
-  void cutNext() const {
-    while (next_ < text_.size()) {
-      size_t start = next_;
-      size_t end = text_.find(' ', start);
-      if (end == std::string_view::npos) end = text_.size();
-      next_ = end + 1;
-      if (end > start) {
-        ring_[cut_++ % ring_.size()] = chunkOf(text_.substr(start, end - start));
-        return;
-      }
-    }
-  }
-
-  std::string_view text_;
-  mutable size_t next_ = 0;  // where the next chunk's search starts
-  mutable size_t cut_ = 0;   // chunks cut so far
-  mutable std::array<Chunk, 6> ring_;
-};
+bool isSpace(char c) { return c == ' '; }
+using ChunkWindow = text_reading::ChunkWindow<Chunk, 6, chunkOf, isSpace>;
 
 // ---------------------------------------------------------------------------
 // Small readings that need no context.
@@ -208,11 +178,6 @@ struct Number {
   size_t end = 0;        // where the number ends in the text it was read from
   bool isOne() const { return integer == "1" && !point; }
 };
-
-size_t digitRunEnd(std::string_view text, size_t i) {
-  while (i < text.size() && isAsciiDigit(text[i])) ++i;
-  return i;
-}
 
 // Reads the number at `i` (digits, or a decimal point and digits).
 Number readNumber(std::string_view text, size_t i) {
@@ -243,32 +208,6 @@ long valueOf(std::string_view digits) {
   long value = 0;
   for (char c : digits) value = value * 10 + (c - '0');
   return value;
-}
-
-// A Roman numeral's value, or 0 when `text` is not one written the usual way.
-int romanValue(std::string_view text) {
-  static constexpr struct {
-    std::string_view numeral;
-    int value;
-  } kRoman[] = {{"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100},
-                {"XC", 90},  {"L", 50},   {"XL", 40}, {"X", 10},   {"IX", 9},
-                {"V", 5},    {"IV", 4},   {"I", 1}};
-  if (text.empty() || text.size() > 15) return 0;
-  int value = 0;
-  std::string_view rest = text;
-  for (const auto& [numeral, amount] : kRoman) {
-    while (startsWith(rest, numeral)) {
-      value += amount;
-      rest.remove_prefix(numeral.size());
-    }
-  }
-  if (!rest.empty() || value > 3999) return 0;
-  // Only the usual spelling counts: writing the value again gives the text.
-  std::string again;
-  for (int left = value; const auto& [numeral, amount] : kRoman) {
-    for (; left >= amount; left -= amount) again += numeral;
-  }
-  return again == text ? value : 0;
 }
 
 const Unit* unitAt(std::string_view text) {
@@ -338,11 +277,11 @@ class Reader {
  public:
   Reader(std::string_view text, const KnownWord& known, const TextPiece& take,
          size_t pieceBytes)
-      : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
+      : chunks_(text), known_(known), out_(take, pieceBytes) {}
 
   void read() {
     for (k_ = 0; chunks_.at(k_) != nullptr; ++k_) {
-      handOnFinishedText();
+      out_.handOn();
       Chunk& chunk = *chunks_.at(k_);
       chunk.startsSentence = sentenceStart_;
       if (k_ == skipChunk_) continue;
@@ -362,8 +301,7 @@ class Reader {
       punctuation(trail, false);
       if (words_ != said) tag_.clear();
     }
-    if (written() > 0) out_.pop_back();  // the space after the last token
-    if (out_.size() > sent_) take_(std::string_view(out_).substr(sent_));
+    out_.finish();
   }
 
  private:
@@ -372,12 +310,12 @@ class Reader {
   // Says one or more words (separated by single spaces), each with the tag.
   void say(std::string_view words) {
     if (tag_.empty()) {
-      out_.append(words);
-      out_.push_back(' ');
+      out_.text().append(words);
+      out_.text().push_back(' ');
     } else {
       for (size_t start = 0; start < words.size();) {
         size_t end = std::min(words.find(' ', start), words.size());
-        out_.append("\\")
+        out_.text().append("\\")
             .append(tag_)
             .append(" ")
             .append(words.substr(start, end - start))
@@ -395,52 +333,13 @@ class Reader {
 
   // A boundary token; a repeated one is written once.
   void pause(char c) {
-    if (out_.size() >= 2 && out_[out_.size() - 2] == c &&
-        (written() == 2 || out_[out_.size() - 3] == ' ')) {
-      return;
-    }
-    out_.append(1, c).append(" ");
-    pauseEnd_ = out_.size() - 1;
-    if (c == '.' || c == '!' || c == '?') sentenceStart_ = true;
-  }
-
-  // The length of the text written so far, handed on or not.
-  size_t written() const { return handedOn_ + out_.size(); }
-
-  // Hands on the text up to the last boundary token once there is enough
-  // of it. Every token is followed by a space, so a boundary token stands
-  // between spaces and a phrase splitter cuts the pieces where it cuts the
-  // whole. The three bytes `pause` looks back at stay.
-  void handOnFinishedText() {
-    if (out_.size() - sent_ < pieceBytes_ || pauseEnd_ <= sent_) return;
-    take_(std::string_view(out_).substr(sent_, pauseEnd_ - sent_));
-    size_t gone = pauseEnd_ >= 2 ? pauseEnd_ - 2 : 0;  // " X" stays, and the space after it
-    out_.erase(0, gone);
-    handedOn_ += gone;
-    sent_ = pauseEnd_ - gone;
-    pauseEnd_ = sent_;
+    if (out_.pause(c) && (c == '.' || c == '!' || c == '?')) sentenceStart_ = true;
   }
 
   // The boundaries in a lead or a trail. A lone hyphen is a pause only as a
   // chunk of its own (" - "); quotes and other marks say nothing.
   void punctuation(std::string_view marks, bool alone) {
-    for (size_t i = 0; i < marks.size(); ++i) {
-      char c = marks[i];
-      size_t run = i;
-      while ((c == '.' || c == '-') && run + 1 < marks.size() && marks[run + 1] == c) ++run;
-      if ((c == '.' || c == '-') && run > i) {
-        pause(',');  // an ellipsis or a dash written "--"
-        i = run;
-      } else if (c == '-') {
-        if (alone) pause(',');
-      } else if (isPauseMark(c)) {
-        pause(c);
-      } else if (c == '(' || c == '[' || c == '{') {
-        pause('(');
-      } else if (c == ')' || c == ']' || c == '}') {
-        pause(')');
-      }
-    }
+    text_reading::readBoundaries(marks, alone, [this](char c) { pause(c); });
   }
 
   // "(555) 123-4567": the area code is part of the number, read digit by
@@ -1366,8 +1265,6 @@ class Reader {
 
   ChunkWindow chunks_;
   const KnownWord& known_;
-  const TextPiece& take_;
-  size_t pieceBytes_;
   size_t k_ = 0;                // the chunk being read
   size_t skipCore_ = kNone;     // a chunk whose core was read with the one before
   size_t skipChunk_ = kNone;    // a chunk read whole with the one before
@@ -1377,10 +1274,7 @@ class Reader {
   bool sentenceStart_ = true;
   std::string tag_;   // the word tag for the words of the current chunk
   size_t words_ = 0;  // how many times words were said
-  std::string out_;       // the text written and not yet dropped
-  size_t sent_ = 0;       // the bytes of `out_` handed on already
-  size_t handedOn_ = 0;   // the bytes dropped from the front of `out_`
-  size_t pauseEnd_ = 0;   // just after the last boundary token in `out_`
+  text_reading::PieceWriter out_;
 };
 
 }  // namespace

@@ -26,10 +26,13 @@
 #include "base/scan.h"
 #include "languages/french/numbers.h"
 #include "languages/french/text_tables.h"
+#include "languages/text_reading.h"
 
 namespace {
 
 using namespace french_text;
+using text_reading::digitRunEnd;
+using text_reading::romanValue;
 
 bool isUpper(char c) {
   unsigned char u = static_cast<unsigned char>(c);
@@ -62,11 +65,6 @@ std::string lowered(std::string_view word) {
   return result;
 }
 
-size_t digitRunEnd(std::string_view text, size_t i) {
-  while (i < text.size() && isAsciiDigit(text[i])) ++i;
-  return i;
-}
-
 // The value of a digit string of at most six digits, or -1.
 long valueOf(std::string_view digits) {
   if (digits.empty() || digits.size() > 6) return -1;
@@ -81,31 +79,6 @@ long valueOf(std::string_view digits) {
 template <typename Table>
 bool contains(const Table& table, std::string_view word) {
   return std::find(std::begin(table), std::end(table), word) != std::end(table);
-}
-
-// A Roman numeral's value, or 0 when `text` is not one written the usual way.
-int romanValue(std::string_view text) {
-  static constexpr struct {
-    std::string_view numeral;
-    int value;
-  } kRoman[] = {{"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100},
-                {"XC", 90},  {"L", 50},   {"XL", 40}, {"X", 10},   {"IX", 9},
-                {"V", 5},    {"IV", 4},   {"I", 1}};
-  if (text.empty() || text.size() > 15) return 0;
-  int value = 0;
-  std::string_view rest = text;
-  for (const auto& [numeral, amount] : kRoman) {
-    while (rest.starts_with(numeral)) {
-      value += amount;
-      rest.remove_prefix(numeral.size());
-    }
-  }
-  if (!rest.empty() || value > 3999) return 0;
-  std::string again;  // the usual spelling of the value must give the text back
-  for (int left = value; const auto& [numeral, amount] : kRoman) {
-    for (; left >= amount; left -= amount) again += numeral;
-  }
-  return again == text ? value : 0;
 }
 
 // An ordinal ending after digits or a Roman numeral ("er", "e", "ème",
@@ -198,35 +171,7 @@ Chunk chunkOf(std::string_view text) {
 // The chunks of a text, cut as the reader comes to them. The reader looks
 // one chunk back and up to three ahead, so the last few cut are all that is
 // kept.
-class ChunkWindow {
- public:
-  explicit ChunkWindow(std::string_view text) : text_(text) {}
-
-  // Chunk `k`, or nullptr past the last one; `k` is at most four chunks
-  // behind the furthest asked for.
-  const Chunk* at(size_t k) const {
-    while (cut_ <= k && next_ < text_.size()) cutNext();
-    return k < cut_ ? &ring_[k % ring_.size()] : nullptr;
-  }
-
- private:
-  void cutNext() const {
-    while (next_ < text_.size()) {
-      while (next_ < text_.size() && isChunkSeparator(text_[next_])) ++next_;
-      size_t start = next_;
-      while (next_ < text_.size() && !isChunkSeparator(text_[next_])) ++next_;
-      if (next_ > start) {
-        ring_[cut_++ % ring_.size()] = chunkOf(text_.substr(start, next_ - start));
-        return;
-      }
-    }
-  }
-
-  std::string_view text_;
-  mutable size_t next_ = 0;
-  mutable size_t cut_ = 0;
-  mutable std::array<Chunk, 8> ring_;
-};
+using ChunkWindow = text_reading::ChunkWindow<Chunk, 8, chunkOf, isChunkSeparator>;
 
 // ---------------------------------------------------------------------------
 // The reader.
@@ -249,11 +194,11 @@ class Reader {
  public:
   Reader(std::string_view text, const KnownWord& known, const TextPiece& take,
          size_t pieceBytes)
-      : chunks_(text), known_(known), take_(take), pieceBytes_(pieceBytes) {}
+      : chunks_(text), known_(known), out_(take, pieceBytes) {}
 
   void read() {
     for (k_ = 0; chunks_.at(k_) != nullptr; ++k_) {
-      handOnFinishedText();
+      out_.handOn();
       Chunk chunk = *chunks_.at(k_);
       periodTaken_ = false;
       if (chunk.lead.starts_with('\\') || (chunk.lead.empty() && chunk.core.starts_with('\\'))) {
@@ -271,8 +216,7 @@ class Reader {
       punctuation(trail, false);
       if (wordsSaid_ != said) tag_.clear();
     }
-    if (!out_.empty() && out_.back() == ' ') out_.pop_back();
-    if (out_.size() > sent_) take_(std::string_view(out_).substr(sent_));
+    out_.finish();
   }
 
  private:
@@ -283,8 +227,8 @@ class Reader {
     if (words.empty()) return;
     for (size_t start = 0; start < words.size();) {
       size_t end = std::min(words.find(' ', start), words.size());
-      if (!tag_.empty()) out_.append("\\").append(tag_).append(" ");
-      out_.append(words.substr(start, end - start)).append(" ");
+      if (!tag_.empty()) out_.text().append("\\").append(tag_).append(" ");
+      out_.text().append(words.substr(start, end - start)).append(" ");
       start = end + 1;
     }
     ++wordsSaid_;
@@ -292,45 +236,13 @@ class Reader {
 
   // A boundary token; a repeated one is written once.
   void pause(char c) {
-    size_t n = out_.size();
-    if (n >= 2 && out_[n - 2] == c && (n == 2 || out_[n - 3] == ' ')) return;
-    if (n == 0 && handedOn_ == 0 && c != '(') return;  // nothing to pause after
-    out_.append(1, c).append(" ");
-    pauseEnd_ = out_.size() - 1;
+    if (out_.written() == 0 && c != '(') return;  // nothing to pause after
+    out_.pause(c);
   }
 
-  // Hands on the text up to the last boundary token once there is enough
-  // of it; the bytes `pause` looks back at stay.
-  void handOnFinishedText() {
-    if (out_.size() - sent_ < pieceBytes_ || pauseEnd_ <= sent_) return;
-    take_(std::string_view(out_).substr(sent_, pauseEnd_ - sent_));
-    size_t gone = pauseEnd_ >= 2 ? pauseEnd_ - 2 : 0;
-    out_.erase(0, gone);
-    handedOn_ += gone;
-    sent_ = pauseEnd_ - gone;
-    pauseEnd_ = sent_;
-  }
-
-  // The boundaries in a lead or a trail. A lone hyphen is a pause only as a
-  // chunk of its own; quotes and other marks say nothing.
+  // The boundaries in a lead or a trail.
   void punctuation(std::string_view marks, bool alone) {
-    for (size_t i = 0; i < marks.size(); ++i) {
-      char c = marks[i];
-      size_t run = i;
-      while ((c == '.' || c == '-') && run + 1 < marks.size() && marks[run + 1] == c) ++run;
-      if ((c == '.' || c == '-') && run > i) {
-        pause(',');  // an ellipsis or a dash written "--"
-        i = run;
-      } else if (c == '-') {
-        if (alone) pause(',');
-      } else if (c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?') {
-        pause(c);
-      } else if (c == '(' || c == '[' || c == '{') {
-        pause('(');
-      } else if (c == ')' || c == ']' || c == '}') {
-        pause(')');
-      }
-    }
+    text_reading::readBoundaries(marks, alone, [this](char c) { pause(c); });
   }
 
   // --- Context.
@@ -829,7 +741,7 @@ class Reader {
     for (size_t i = 0; i < digits.size(); ++i) {
       if (grouped && i > 0 && i % 4 == 0) {
         pause(',');
-        handOnFinishedText();
+        out_.handOn();
       }
       say(frenchDigitName(digits[i]));
     }
@@ -837,18 +749,13 @@ class Reader {
 
   ChunkWindow chunks_;
   const KnownWord& known_;
-  const TextPiece& take_;
-  size_t pieceBytes_;
   size_t k_ = 0;               // the chunk being read
   std::string_view core_;      // the core being read
   bool periodTaken_ = false;   // the current chunk's period is an abbreviation's
   bool periodMayEnd_ = false;  // and may end the sentence too
   std::string tag_;            // the word tag for the words of the next chunk
   size_t wordsSaid_ = 0;      // how many times words were said
-  std::string out_;            // the text written and not yet dropped
-  size_t sent_ = 0;            // the bytes of `out_` handed on already
-  size_t handedOn_ = 0;        // the bytes dropped from the front of `out_`
-  size_t pauseEnd_ = 0;        // just after the last boundary token in `out_`
+  text_reading::PieceWriter out_;
 };
 
 }  // namespace
