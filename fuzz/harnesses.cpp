@@ -332,7 +332,9 @@ void fuzzUtf8Input(std::string_view input) {
   check(out.size() <= input.size(), "never longer than the line");
   for (char c : out) {
     auto byte = static_cast<unsigned char>(c);
-    check(byte < 0x80 || (byte >= 0xDF && byte != 0xF7), "only ASCII and lower-case letters");
+    bool sign = std::string_view("\xA3\xA4\xA7\xB0\xB1\xB2\xB3").find(c) != std::string_view::npos;
+    check(byte < 0x80 || sign || (byte >= 0xDF && byte != 0xF7),
+          "only ASCII, lower-case letters and the signs a text reader reads");
   }
   bool ascii = std::all_of(input.begin(), input.end(),
                            [](char c) { return static_cast<unsigned char>(c) < 0x80; });
