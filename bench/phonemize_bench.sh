@@ -7,7 +7,8 @@
 #                              loop over espeak_TextToPhonemes through ctypes
 #                              (bench/python_bench.py).
 # Times are hyperfine medians (the Python figures are medians of repeated
-# runs inside one process). eSpeak NG is a peer to compare with, never a
+# runs inside one process); one thread and two are timed in alternating
+# rounds. eSpeak NG is a peer to compare with, never a
 # dependency. The programs come from BUILD (default build/release, made with
 # `cmake --workflow --preset release` and the Python module).
 #
@@ -36,18 +37,31 @@ lines=$(wc -l <"$work/sentences.txt")
 echo "sentences: $lines lines, $(wc -w <"$work/sentences.txt") words"
 
 phonemize="$build/phonemize -v $voice --ipa $work/sentences.txt"
-hyperfine --shell=sh --warmup 1 --min-runs 5 --style none --export-json "$work/ours.json" \
-  "$phonemize > /dev/null" "$phonemize -j 2 > /dev/null" >/dev/null
+hyperfine -N --warmup 1 --min-runs 5 --style none --export-json "$work/ours.json" \
+  "$phonemize" >/dev/null
 hyperfine --shell=sh --min-runs 3 --max-runs 3 --style none --export-json "$work/espeak.json" \
   "espeak-ng -q --ipa -v en-us -f $work/sentences.txt > /dev/null" >/dev/null
+# One thread against two, in ten short rounds of both: the ratio of each
+# round's medians, so that the machine's speed drifting between the rounds
+# does not weigh on one side only.
+for round in 1 2 3 4 5 6 7 8 9 10; do
+  hyperfine -N --warmup 1 --runs 5 --style none --export-json "$work/threads$round.json" \
+    "$phonemize" "$phonemize -j 2" >/dev/null 2>&1
+done
 
 python3 - "$work" <<'PY'
-import json, sys
+import json, statistics, sys
 work = sys.argv[1]
-ours = [r["median"] for r in json.load(open(f"{work}/ours.json"))["results"]]
-espeak = json.load(open(f"{work}/espeak.json"))["results"][0]["median"]
-print(f"phonemize --ipa          {ours[0]:8.3f} s   {espeak / ours[0]:.1f}x faster than espeak-ng")
-print(f"phonemize --ipa -j 2     {ours[1]:8.3f} s   {ours[0] / ours[1]:.2f}x one thread")
+def medians(name):
+    return [r["median"] for r in json.load(open(f"{work}/{name}.json"))["results"]]
+ours = medians("ours")[0]
+espeak = medians("espeak")[0]
+rounds = [medians(f"threads{i}") for i in range(1, 11)]
+one = statistics.median(r[0] for r in rounds)
+two = statistics.median(r[1] for r in rounds)
+ratio = statistics.median(r[0] / r[1] for r in rounds)
+print(f"phonemize --ipa          {ours:8.3f} s   {espeak / ours:.1f}x faster than espeak-ng")
+print(f"phonemize --ipa -j 2     {two:8.3f} s   {ratio:.2f}x one thread ({one:.3f} s), median of 10 rounds")
 print(f"espeak-ng -q --ipa -f    {espeak:8.3f} s")
 PY
 

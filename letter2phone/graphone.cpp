@@ -362,8 +362,11 @@ struct StressTable {
 constexpr StressTable kStressTable;
 
 constexpr unsigned kBoundaryLetter = 256;  // steps() key of the word boundary
-constexpr size_t kStepSlots = size_t{1} << 14;
-constexpr size_t kStepPool = size_t{1} << 17;
+// The step cache is kept small enough to stay in a core's own cache: on the
+// novel a table eight times larger kept more steps but was slower, and
+// threads decoding side by side each have one.
+constexpr size_t kStepSlots = size_t{1} << 12;
+constexpr size_t kStepPool = size_t{1} << 15;
 constexpr size_t kRememberedPieces = size_t{1} << 14;
 
 }  // namespace
@@ -413,23 +416,26 @@ bool GraphoneArrays::sound() const {
 }
 
 Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel model)
-    : Letter2PhoneGraphone(std::move(model), nullptr, nullptr) {}
+    : Letter2PhoneGraphone(std::move(model), nullptr, nullptr, nullptr) {}
 
 std::unique_ptr<Letter2PhoneGraphone> Letter2PhoneGraphone::view(
-    const GraphoneArrays& arrays, std::shared_ptr<const void> storage) {
+    const GraphoneArrays& arrays, std::shared_ptr<const void> storage,
+    std::shared_ptr<GraphoneMemo> memo) {
   if (!arrays.sound()) return nullptr;
   return std::unique_ptr<Letter2PhoneGraphone>(
-      new Letter2PhoneGraphone(GraphoneModel(), std::move(storage), &arrays));
+      new Letter2PhoneGraphone(GraphoneModel(), std::move(storage), &arrays, std::move(memo)));
 }
 
 // The views are taken of `owned_` once it is in place (a short label text
 // lives inside the string itself and would not survive a move).
 Letter2PhoneGraphone::Letter2PhoneGraphone(GraphoneModel owned,
                                            std::shared_ptr<const void> storage,
-                                           const GraphoneArrays* arrays)
+                                           const GraphoneArrays* arrays,
+                                           std::shared_ptr<GraphoneMemo> memo)
     : owned_(std::move(owned)),
       storage_(std::move(storage)),
-      model_(arrays ? *arrays : arraysOf(owned_)) {
+      model_(arrays ? *arrays : arraysOf(owned_)),
+      memo_(memo ? std::move(memo) : std::make_shared<GraphoneMemo>()) {
   const int32_t* first = model_.token.data() + model_.childBegin[0];
   const int32_t* last = model_.token.data() + model_.childBegin[1];
   const int32_t* boundary = std::lower_bound(first, last, 0);
@@ -637,14 +643,31 @@ const std::vector<int>& Letter2PhoneGraphone::decode(std::string_view word) {
   return result_;
 }
 
-const Letter2PhoneGraphone::DecodedPiece& Letter2PhoneGraphone::decodedPiece(
-    std::string_view piece) {
+bool GraphoneMemo::find(const std::string& piece, Piece& found) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto held = pieces_.find(piece);
+  if (held == pieces_.end()) return false;
+  found.graphones.assign(held->second.graphones.begin(), held->second.graphones.end());
+  found.stress = held->second.stress;
+  return true;
+}
+
+void GraphoneMemo::remember(std::string piece, const Piece& decoded) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pieces_.size() >= kRememberedPieces) pieces_.clear();
+  pieces_.emplace(std::move(piece), decoded);
+}
+
+// A piece two threads meet at once is decoded by both, alike; the memo is
+// locked only to look up and to add, never while decoding.
+const GraphoneMemo::Piece& Letter2PhoneGraphone::decodedPiece(std::string_view piece) {
   std::string key(piece);
-  auto found = decoded_.find(key);
-  if (found != decoded_.end()) return found->second;
+  if (memo_->find(key, decoded_)) return decoded_;
   decodePiece(piece);
-  if (decoded_.size() >= kRememberedPieces) decoded_.clear();
-  return decoded_.emplace(std::move(key), DecodedPiece{piece_, pieceStress_}).first->second;
+  decoded_.graphones = piece_;
+  decoded_.stress = pieceStress_;
+  memo_->remember(std::move(key), decoded_);
+  return decoded_;
 }
 
 // The phones of each piece's graphones. Should the search have found no
@@ -653,7 +676,7 @@ const Letter2PhoneGraphone::DecodedPiece& Letter2PhoneGraphone::decodedPiece(
 void Letter2PhoneGraphone::convertLetters(PhoneList& phones, std::string_view word,
                                           const std::string_view*) {
   for (size_t at = 0; at < word.size(); at += kMaxPiece) {
-    const DecodedPiece& decoded = decodedPiece(word.substr(at, kMaxPiece));
+    const GraphoneMemo::Piece& decoded = decodedPiece(word.substr(at, kMaxPiece));
     const uint8_t pieceStress = decoded.stress;
     bool stressGiven = false;
     for (int g : decoded.graphones) {

@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,6 +121,27 @@ bool isGraphoneKindLine(std::string_view line);
 // and name the file line.
 GraphoneModel readGraphoneModel(std::istream& in, std::string_view kindLine, long lineNumber);
 
+// The pronunciations of word pieces decoded so far with one model: names and
+// rare words come back again and again in a text. Converters over the same
+// model may share one, from as many threads as they run on (a loaded voice's
+// copies side by side); it holds a bounded number and starts afresh when
+// full.
+class GraphoneMemo {
+ public:
+  struct Piece {
+    std::vector<int> graphones;
+    uint8_t stress = 0;
+  };
+  // Copies the remembered pronunciation of `piece` into `found`; false
+  // when there is none.
+  bool find(const std::string& piece, Piece& found) const;
+  void remember(std::string piece, const Piece& decoded);
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, Piece> pieces_;
+};
+
 class Letter2PhoneGraphone : public Letter2Phone {
  public:
   static constexpr int kBeamWidth = 30;
@@ -127,10 +149,12 @@ class Letter2PhoneGraphone : public Letter2Phone {
   static constexpr size_t kMaxPiece = 256;
 
   explicit Letter2PhoneGraphone(GraphoneModel model);
-  // A converter over arrays kept alive by `storage` (a mapped file); null
-  // when they are not sound.
+  // A converter over arrays kept alive by `storage` (a mapped file), which
+  // remembers its words in `memo` (shared with other converters over the
+  // same arrays) or in one of its own; null when the arrays are not sound.
   static std::unique_ptr<Letter2PhoneGraphone> view(const GraphoneArrays& arrays,
-                                                    std::shared_ptr<const void> storage);
+                                                    std::shared_ptr<const void> storage,
+                                                    std::shared_ptr<GraphoneMemo> memo = nullptr);
 
   void convertLetters(PhoneList& phones, std::string_view word,
                       const std::string_view* extra) override;
@@ -171,17 +195,11 @@ class Letter2PhoneGraphone : public Letter2Phone {
     double best;
   };
 
-  // A piece's pronunciation as decodePiece leaves it.
-  struct DecodedPiece {
-    std::vector<int> graphones;
-    uint8_t stress;
-  };
-
   void prepareScratch();
   void decodePiece(std::string_view piece);
-  // The pronunciation of `piece`, remembered: names and rare words come
-  // back again and again in a text.
-  const DecodedPiece& decodedPiece(std::string_view piece);
+  // The pronunciation of `piece`, from the memo or else decoded and
+  // remembered.
+  const GraphoneMemo::Piece& decodedPiece(std::string_view piece);
   // Scores every graphone in [first, last) after `history`, into
   // stepScore_ / stepNode_ (index graphone - first); unreachable ones get
   // stepNode_ = UINT32_MAX.
@@ -193,7 +211,7 @@ class Letter2PhoneGraphone : public Letter2Phone {
 
   // Over `arrays`, or over `owned`'s arrays when `arrays` is null.
   Letter2PhoneGraphone(GraphoneModel owned, std::shared_ptr<const void> storage,
-                       const GraphoneArrays* arrays);
+                       const GraphoneArrays* arrays, std::shared_ptr<GraphoneMemo> memo);
 
   GraphoneModel owned_;                   // the arrays, when read from a file
   std::shared_ptr<const void> storage_;   // or where they are mapped
@@ -222,6 +240,7 @@ class Letter2PhoneGraphone : public Letter2Phone {
   std::vector<uint8_t> stressClass_;  // of each graphone, see graphone.cpp
   uint32_t stamp_ = 0;
   std::vector<int> result_, piece_;
-  std::unordered_map<std::string, DecodedPiece> decoded_;  // emptied when full
+  std::shared_ptr<GraphoneMemo> memo_;
+  GraphoneMemo::Piece decoded_;  // the latest piece's, as decodedPiece gives it
   uint8_t pieceStress_ = 0;  // stress state of the latest piece's pronunciation
 };

@@ -27,10 +27,11 @@
 namespace {
 
 constexpr int kExitUsage = 1;
-// Small enough that threads share a short file evenly, large enough that
-// handing a batch over is nothing beside its work.
-constexpr size_t kBatchBytes = 16 * 1024;
-constexpr size_t kBatchLines = 500;
+// Small enough that threads share a short file evenly (and that the last
+// batch keeps one thread waiting for little), large enough that handing a
+// batch over is nothing beside its work.
+constexpr size_t kBatchBytes = 4 * 1024;
+constexpr size_t kBatchLines = 128;
 
 const char kUsage[] =
     "Usage: phonemize [-v VOICE] [--ipa] [--no-stress] [--word-sep S] [--phone-sep S]\n"

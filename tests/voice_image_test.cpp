@@ -172,6 +172,34 @@ TEST(VoiceImage, AnImageServesOnlyTheDataFilesItWasMadeFrom) {
   EXPECT_EQ(v.spoken(input), v.fromTextFiles(input));
 }
 
+// Voices loaded side by side from one image share its mapping, yet one
+// loaded after the image was compiled anew speaks from the new image, while
+// the one loaded before keeps the image it mapped.
+TEST(VoiceImage, AVoiceLoadedAfterACompileUsesTheNewImage) {
+  ScratchVoice v;
+  ASSERT_EQ(compile({v.voice}).status, 0);
+  auto say = [](Speak& voice) {
+    PhoneList phones;
+    voice.speak(phones, "hello world", 130, 40, 1);
+    std::ostringstream text;
+    text << phones;
+    return text.str();
+  };
+  std::unique_ptr<Speak> first = initSpeak(v.voice);
+  const std::string before = say(*first);
+  EXPECT_EQ(say(*initSpeak(v.voice)), before);
+
+  const std::string lexicon = v.dir.file("lexicon");
+  const fs::file_time_type made = fs::last_write_time(lexicon);
+  changeHello(lexicon);
+  fs::last_write_time(lexicon, made + std::chrono::seconds(10));
+  ASSERT_EQ(compile({v.voice}).status, 0);
+  ASSERT_TRUE(imageIsCurrent(v.voice));
+  const std::string changed = say(*initSpeak(v.voice));
+  EXPECT_NE(changed, before);
+  EXPECT_EQ(say(*first), before);
+}
+
 // A voice read from its text files keeps its own copy of the lexicon: a
 // lexicon saved shorter in place while the voice runs (as some editors
 // save) neither changes what it says nor stops it.

@@ -19,7 +19,11 @@
 
 #include <cstring>
 #include <istream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <streambuf>
+#include <tuple>
 
 #include "base/fatal.h"
 #include "base/stream_bytes.h"
@@ -31,7 +35,9 @@ using namespace voice_image;
 
 namespace {
 
-// A read-only mapping of a whole file, unmapped with the last owner.
+// A read-only mapping of a whole file, unmapped with the last owner. The
+// graphone converters of every voice loaded from it share one memo of the
+// words they have decoded.
 class Mapping {
  public:
   Mapping(void* address, size_t size) : address_(address), size_(size) {}
@@ -39,11 +45,37 @@ class Mapping {
   Mapping(const Mapping&) = delete;
   Mapping& operator=(const Mapping&) = delete;
   std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
+  const std::shared_ptr<GraphoneMemo>& graphoneMemo() const { return graphoneMemo_; }
 
  private:
   void* address_;
   size_t size_;
+  std::shared_ptr<GraphoneMemo> graphoneMemo_ = std::make_shared<GraphoneMemo>();
 };
+
+// The mapping of the image file open as `fd`: one already held in this
+// process when the file is the same one, unchanged, else a new one. Copies of
+// a voice loaded side by side (the library's threads) then share the pages
+// and their page-table entries instead of faulting every page in again.
+std::shared_ptr<const Mapping> mapImage(int fd, const struct stat& status) {
+  using Key = std::tuple<dev_t, ino_t, off_t, time_t, long>;
+  static std::mutex mutex;
+  static std::map<Key, std::weak_ptr<const Mapping>> held;
+  const Key key{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                status.st_mtim.tv_nsec};
+  std::lock_guard<std::mutex> lock(mutex);
+  std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
+  auto found = held.find(key);
+  // Its last owner may have let it go since.
+  if (found != held.end()) {
+    if (std::shared_ptr<const Mapping> mapping = found->second.lock()) return mapping;
+  }
+  void* address = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (address == MAP_FAILED) return nullptr;
+  auto mapping = std::make_shared<const Mapping>(address, status.st_size);
+  held[key] = mapping;
+  return mapping;
+}
 
 // Reads a stream straight from bytes in memory.
 class MemoryBuffer : public std::streambuf {
@@ -160,7 +192,8 @@ std::unique_ptr<Letter2Phone> readModel(const Header& header, const Sections& se
 }
 
 std::unique_ptr<Letter2Phone> readGraphones(const Header& header, const Sections& sections,
-                                            const std::shared_ptr<const void>& storage) {
+                                            const std::shared_ptr<const void>& storage,
+                                            const std::shared_ptr<GraphoneMemo>& memo) {
   GraphoneArrays arrays;
   arrays.order = header.graphoneOrder;
   arrays.letter = sections.array<unsigned char>(kGraphoneLetter);
@@ -175,7 +208,7 @@ std::unique_ptr<Letter2Phone> readGraphones(const Header& header, const Sections
   arrays.suffix = sections.array<uint32_t>(kGraphoneSuffix);
   arrays.childBegin = sections.array<uint32_t>(kGraphoneChildBegin);
   arrays.firstTopNode = header.graphoneFirstTopNode;
-  return Letter2PhoneGraphone::view(arrays, storage);  // null unless sound
+  return Letter2PhoneGraphone::view(arrays, storage, memo);  // null unless sound
 }
 
 // The rules are read again from their text; text that does not read (a
@@ -186,6 +219,39 @@ std::unique_ptr<Letter2Phone> readRewrite(const Sections& sections) {
   } catch (const FatalError&) {
     return nullptr;
   }
+}
+
+// The image's voice data; the graphone converter shares `memo` when one is
+// given.
+std::optional<VoiceData> decodeImage(std::string_view bytes, std::shared_ptr<const void> storage,
+                                     const std::shared_ptr<GraphoneMemo>& memo) {
+  Header header;
+  if (bytes.size() < sizeof header || reinterpret_cast<uintptr_t>(bytes.data()) % 8 != 0) {
+    return std::nullopt;
+  }
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (!headerIsOurs(header, bytes.size())) return std::nullopt;
+  Sections sections(header, bytes);
+  if (!sections.sound()) return std::nullopt;
+  VoiceData data;
+  data.lexicon = Lexicon::view(sections.text(kLexiconText), sections.array<uint32_t>(kLexiconSlots),
+                               header.lexiconEntries, storage);
+  switch (header.modelKind) {
+    case kTreeModel: data.letterToPhone = readModel(header, sections, storage); break;
+    case kGraphoneModel:
+      data.letterToPhone = readGraphones(header, sections, storage, memo);
+      break;
+    case kRewriteModel: data.letterToPhone = readRewrite(sections); break;
+    default: return std::nullopt;
+  }
+  if (!data.lexicon || !data.letterToPhone) return std::nullopt;
+  std::optional<std::vector<SuffixRule>> rules = parseSuffixRules(sections.text(kSuffixRules));
+  if (!rules) return std::nullopt;
+  data.letterToPhone->suffixRules = std::move(*rules);
+  MemoryBuffer phonemes(sections.text(kPhonemeText));
+  std::istream in(&phonemes);
+  data.phonemeTable = std::make_unique<PhonemeTable>(in);
+  return data;
 }
 
 }  // namespace
@@ -202,31 +268,7 @@ std::optional<DataFileStamp> stampOf(const std::string& path) {
 
 std::optional<VoiceData> decodeVoiceImage(std::string_view bytes,
                                           std::shared_ptr<const void> storage) {
-  Header header;
-  if (bytes.size() < sizeof header || reinterpret_cast<uintptr_t>(bytes.data()) % 8 != 0) {
-    return std::nullopt;
-  }
-  std::memcpy(&header, bytes.data(), sizeof header);
-  if (!headerIsOurs(header, bytes.size())) return std::nullopt;
-  Sections sections(header, bytes);
-  if (!sections.sound()) return std::nullopt;
-  VoiceData data;
-  data.lexicon = Lexicon::view(sections.text(kLexiconText), sections.array<uint32_t>(kLexiconSlots),
-                               header.lexiconEntries, storage);
-  switch (header.modelKind) {
-    case kTreeModel: data.letterToPhone = readModel(header, sections, storage); break;
-    case kGraphoneModel: data.letterToPhone = readGraphones(header, sections, storage); break;
-    case kRewriteModel: data.letterToPhone = readRewrite(sections); break;
-    default: return std::nullopt;
-  }
-  if (!data.lexicon || !data.letterToPhone) return std::nullopt;
-  std::optional<std::vector<SuffixRule>> rules = parseSuffixRules(sections.text(kSuffixRules));
-  if (!rules) return std::nullopt;
-  data.letterToPhone->suffixRules = std::move(*rules);
-  MemoryBuffer phonemes(sections.text(kPhonemeText));
-  std::istream in(&phonemes);
-  data.phonemeTable = std::make_unique<PhonemeTable>(in);
-  return data;
+  return decodeImage(bytes, std::move(storage), nullptr);
 }
 
 std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
@@ -235,18 +277,17 @@ std::optional<VoiceData> readVoiceImage(const std::string& imagePath,
   if (fd < 0) return std::nullopt;
   struct stat status;
   Header header;
-  void* address = MAP_FAILED;
+  std::shared_ptr<const Mapping> mapping;
   if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
       static_cast<size_t>(status.st_size) >= sizeof header &&
       pread(fd, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
       headerIsOurs(header, status.st_size) && stampsMatch(header, dataFiles)) {
-    address = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
+    mapping = mapImage(fd, status);
   }
   close(fd);
-  if (address == MAP_FAILED) return std::nullopt;
-  auto mapping = std::make_shared<const Mapping>(address, status.st_size);
+  if (!mapping) return std::nullopt;
   if (!namesMatch(header, mapping->bytes(), dataFiles)) return std::nullopt;
-  return decodeVoiceImage(mapping->bytes(), mapping);
+  return decodeImage(mapping->bytes(), mapping, mapping->graphoneMemo());
 }
 
 // The thorough check: besides what a start checks, the checksum over all
