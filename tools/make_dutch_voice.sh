@@ -14,7 +14,8 @@
 #                    phones from the transcriber, in the list's order, then
 #                    the words of the transcriber's table the list lacks;
 #   phonemes         the phone set with its durations;
-#   voice            the voice description, with the option "input utf-8";
+#   voice            the voice description, with the options "input utf-8",
+#                    "text dutch" and "phrasing dutch";
 #   LICENSE.wdutch   the package's copyright file, shipped with the data;
 #   letter2phone     the graphone model trained by letter2phone_train on the
 #                    lexicon (left as it is with --skip-training).
@@ -151,7 +152,7 @@ main() {
   echo "$WORDLIST from $PACKAGE $VERSION:"
   write_lexicon "$work/lexicon"
   write_phonemes "$work/phonemes"
-  install_voice "$work" Dutch LICENSE.wdutch
+  install_voice "$work" Dutch LICENSE.wdutch "text dutch" "phrasing dutch"
   if [ "$train" = yes ]; then train_on_lexicon "$work"; fi
   echo "wrote $VOICE/"
   if [ "$score" = yes ]; then measure_on_lexicon "$work"; fi

@@ -13,7 +13,8 @@
 #                    then the words of the transcriber's tables the list
 #                    lacks; the ligature oe is written as the letters o e;
 #   phonemes         the phone set with its durations;
-#   voice            the voice description, with the option "input utf-8";
+#   voice            the voice description, with the options "input utf-8",
+#                    "text french" and "phrasing french";
 #   LICENSE.wfrench  the package's copyright file, shipped with the data;
 #   letter2phone     the graphone model trained by letter2phone_train on the
 #                    lexicon (left as it is with --skip-training).
@@ -147,7 +148,7 @@ main() {
   echo "$WORDLIST from $PACKAGE $VERSION:"
   write_lexicon "$work/lexicon"
   write_phonemes "$work/phonemes"
-  install_voice "$work" French LICENSE.wfrench
+  install_voice "$work" French LICENSE.wfrench "text french" "phrasing french"
   if [ "$train" = yes ]; then train_on_lexicon "$work"; fi
   echo "wrote $VOICE/"
   if [ "$score" = yes ]; then measure_on_lexicon "$work"; fi

@@ -20,13 +20,18 @@ check_package() {
   [ -r "$WORDLIST" ] && [ -r "$COPYRIGHT" ] || die "$WORDLIST or $COPYRIGHT is missing"
 }
 
-# write_description NAME OUT: the description of the voice called NAME
-# (Dutch, French...) with its option line.
+# write_description NAME OUT [OPTION...]: the description of the voice
+# called NAME (Dutch, French...) with the option line "input utf-8" and then
+# one line for each OPTION ("text dutch"...).
 write_description() {
-  local symbol
-  symbol=SPEAK_$(printf '%s' "$1" | tr '[:lower:]' '[:upper:]')
-  printf '%s\n%s/phonemes\n%s/lexicon\n%s/letter2phone\n%s\ninput utf-8\n' \
-    "$1" "$VOICE" "$VOICE" "$VOICE" "$symbol" >"$2"
+  local name=$1 out=$2 symbol
+  shift 2
+  symbol=SPEAK_$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')
+  {
+    printf '%s\n%s/phonemes\n%s/lexicon\n%s/letter2phone\n%s\ninput utf-8\n' \
+      "$name" "$VOICE" "$VOICE" "$VOICE" "$symbol"
+    if [ $# -gt 0 ]; then printf '%s\n' "$@"; fi
+  } >"$out"
 }
 
 # The lexicon's entries, without its header.
@@ -53,14 +58,16 @@ score() {
   "$BUILD/letter2phone_eval" "$2" "$3" | sed 's/^/  /'
 }
 
-# install_voice WORK NAME LICENSE: moves WORK/lexicon and WORK/phonemes into
-# the voice, with the package's copyright file as LICENSE and the description
-# of the voice NAME.
+# install_voice WORK NAME LICENSE [OPTION...]: moves WORK/lexicon and
+# WORK/phonemes into the voice, with the package's copyright file as LICENSE
+# and the description of the voice NAME with its OPTION lines.
 install_voice() {
-  mv "$1/lexicon" "$VOICE/lexicon"
-  mv "$1/phonemes" "$VOICE/phonemes"
-  cp "$COPYRIGHT" "$VOICE/$3"
-  write_description "$2" "$VOICE/voice"
+  local work=$1 name=$2 license=$3
+  shift 3
+  mv "$work/lexicon" "$VOICE/lexicon"
+  mv "$work/phonemes" "$VOICE/phonemes"
+  cp "$COPYRIGHT" "$VOICE/$license"
+  write_description "$name" "$VOICE/voice" "$@"
 }
 
 # The graphone model of a voice trained on its lexicon alone (Dutch, French).
