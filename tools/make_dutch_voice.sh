@@ -50,10 +50,7 @@ write_lexicon() {
 # ends in 1, one a word (a compound marks its main stress only). A final -en
 # keeps its n.
 HEADER
-  "$BUILD/dutch_lexicon" "$WORDLIST" >>"$out" 2>"$out.summary" ||
-    die "dutch_lexicon failed: $(cat "$out.summary")"
-  sed 's/^/  /' "$out.summary"
-  rm "$out.summary"
+  append_entries "$out" dutch_lexicon "$WORDLIST"
 }
 
 # write_phonemes OUT: the phoneme table; its header gives the sources.

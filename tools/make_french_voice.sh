@@ -55,10 +55,7 @@ write_lexicon() {
 # last full vowel of a content word ends in 1, function words and elided
 # forms (l' d' qu' ...) have none.
 HEADER
-  "$BUILD/french_lexicon" "$WORDLIST" >>"$out" 2>"$out.summary" ||
-    die "french_lexicon failed: $(cat "$out.summary")"
-  sed 's/^/  /' "$out.summary"
-  rm "$out.summary"
+  append_entries "$out" french_lexicon "$WORDLIST"
 }
 
 # write_phonemes OUT: the phoneme table; its header gives the sources.

@@ -54,10 +54,7 @@ write_lexicon() {
 # Words in Latin-1, as the voice's "input utf-8" option makes typed text;
 # phones in SAMPA, a stressed vowel ends in 1 (adverbs in -mente have two).
 HEADER
-  "$BUILD/spanish_lexicon" "${option[@]}" "$WORDLIST" >>"$out" 2>"$out.summary" ||
-    die "spanish_lexicon failed: $(cat "$out.summary")"
-  sed 's/^/  /' "$out.summary"
-  rm "$out.summary"
+  append_entries "$out" spanish_lexicon "${option[@]}" "$WORDLIST"
 }
 
 # write_phonemes OUT: the phoneme table; its header gives the sources.

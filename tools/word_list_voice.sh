@@ -34,6 +34,18 @@ write_description() {
   } >"$out"
 }
 
+# append_entries OUT PROGRAM [ARGUMENT...]: appends to OUT the entries that
+# PROGRAM, a transcriber of this build, makes with ARGUMENTs; its counts go
+# to standard output, indented.
+append_entries() {
+  local out=$1 program=$2
+  shift 2
+  "$BUILD/$program" "$@" >>"$out" 2>"$out.summary" ||
+    die "$program failed: $(cat "$out.summary")"
+  sed 's/^/  /' "$out.summary"
+  rm "$out.summary"
+}
+
 # The lexicon's entries, without its header.
 lexicon_entries() {
   grep -av '^#' "$VOICE/lexicon"
