@@ -2,6 +2,29 @@
 
 namespace text_reading {
 
+WrittenNumber readWrittenNumber(std::string_view text, size_t i, char groupMark, char decimalMark,
+                                size_t maxDigits) {
+  WrittenNumber number;
+  size_t end = digitRunEnd(text, i);
+  number.integer = text.substr(i, end - i);
+  if (end > i && end - i <= 3) {
+    while (number.integer.size() + 3 <= maxDigits && end < text.size() &&
+           text[end] == groupMark && digitRunEnd(text, end + 1) == end + 4) {
+      number.integer += text.substr(end + 1, 3);
+      number.grouped = true;
+      end += 4;
+    }
+  }
+  if (end + 1 < text.size() && text[end] == decimalMark && digitRunEnd(text, end + 1) > end + 1) {
+    size_t decimalEnd = digitRunEnd(text, end + 1);
+    number.decimals = text.substr(end + 1, decimalEnd - end - 1);
+    number.decimalMark = true;
+    end = decimalEnd;
+  }
+  number.end = end;
+  return number;
+}
+
 int romanValue(std::string_view text) {
   static constexpr struct {
     std::string_view numeral;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,24 @@ inline size_t digitRunEnd(std::string_view text, size_t i) {
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
   return i;
 }
+
+// A number as written: its integer digits, the marks between its groups of
+// three taken out, and the digits after its decimal mark.
+struct WrittenNumber {
+  std::string integer;
+  std::string_view decimals;
+  bool grouped = false;      // written with marks between thousands
+  bool decimalMark = false;  // written with a decimal mark
+  size_t end = 0;            // where it ends in the text it was read from
+  bool isOne() const { return integer == "1" && !decimalMark; }
+};
+
+// Reads the number at `i`: digits, then groups of three after `groupMark`
+// when the first group has one to three digits (as long as the integer
+// stays within `maxDigits`), then `decimalMark` and digits; or, at a
+// decimal mark, the decimals alone.
+WrittenNumber readWrittenNumber(std::string_view text, size_t i, char groupMark, char decimalMark,
+                                size_t maxDigits = SIZE_MAX);
 
 // The marks said as themselves when they stand between words.
 inline bool isPauseMark(char c) {

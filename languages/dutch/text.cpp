@@ -139,36 +139,12 @@ Chunk chunkOf(std::string_view text) {
 // that is kept.
 using ChunkWindow = text_reading::ChunkWindow<Chunk, 4, chunkOf, isBlank>;
 
-// A number as written: its integer digits (the dots between thousands taken
-// out) and the digits after a decimal comma.
-struct Number {
-  std::string integer;
-  std::string_view decimals;
-  bool grouped = false;  // written with dots between thousands
-  bool comma = false;    // written with a decimal comma
-  size_t end = 0;        // where it ends in the text it was read from
-};
+using Number = text_reading::WrittenNumber;
 
-// Reads the number of at most kMaxCardinalDigits digits at `i`.
+// Reads the number of at most kMaxCardinalDigits digits at `i`, with dots
+// between thousands and a decimal comma.
 Number readNumber(std::string_view text, size_t i) {
-  Number number;
-  size_t end = digitRunEnd(text, i);
-  number.integer = text.substr(i, end - i);
-  bool firstGroup = end - i <= 3;
-  while (firstGroup && number.integer.size() + 3 <= kMaxCardinalDigits && end < text.size() &&
-         text[end] == '.' && digitRunEnd(text, end + 1) == end + 4) {
-    number.integer += text.substr(end + 1, 3);
-    number.grouped = true;
-    end += 4;
-  }
-  if (end + 1 < text.size() && text[end] == ',' && isDigit(text[end + 1])) {
-    size_t decimalEnd = digitRunEnd(text, end + 1);
-    number.decimals = text.substr(end + 1, decimalEnd - end - 1);
-    number.comma = true;
-    end = decimalEnd;
-  }
-  number.end = end;
-  return number;
+  return text_reading::readWrittenNumber(text, i, '.', ',', kMaxCardinalDigits);
 }
 
 long smallValue(std::string_view digits) {
@@ -468,7 +444,7 @@ class Reader {
   // longer decimals digit by digit.
   void sayNumber(const Number& number) {
     sayInteger(number);
-    if (!number.comma) return;
+    if (!number.decimalMark) return;
     say("komma");
     std::string_view decimals = number.decimals;
     if (decimals.size() <= 2 && decimals[0] != '0') {
@@ -489,14 +465,14 @@ class Reader {
     Number number = readNumber(core, i);
     size_t j = number.end;
     std::string_view rest = core.substr(j);
-    bool whole = !number.grouped && !number.comma;
+    bool whole = !number.grouped && !number.decimalMark;
     if (whole && (rest.starts_with('.') || rest.starts_with(':'))) {
       if (size_t end = readTime(number, core, j); end != j) return end;
     }
     if (whole && (rest.starts_with('-') || rest.starts_with('/'))) {
       if (size_t end = readDateOrRange(number, core, j); end != j) return end;
     }
-    if (!number.comma) {
+    if (!number.decimalMark) {
       for (std::string_view suffix : {"ste", "de", "e"}) {
         if (rest.starts_with(suffix) && (rest.size() == suffix.size() || !isLetter(rest[suffix.size()]))) {
           say(ordinalWords(number.integer, known_));
@@ -510,7 +486,7 @@ class Reader {
     }
     if (const Unit* unit = unitAt(rest)) {
       sayNumber(number);
-      say(number.integer == "1" && !number.comma && !unit->one.empty() ? unit->one : unit->reading);
+      say(number.integer == "1" && !number.decimalMark && !unit->one.empty() ? unit->one : unit->reading);
       return j + unit->symbol.size();
     }
     if (rest.starts_with('x') && (rest.size() == 1 || isDigit(rest[1]))) {
@@ -546,7 +522,7 @@ class Reader {
                      (word.size() > 1 || std::string_view("mgl%\xB0").find(word[0]) != std::string_view::npos);
     if (unitAlone) {
       sayNumber(number);
-      say(number.integer == "1" && !number.comma && !unit->one.empty() ? unit->one : unit->reading);
+      say(number.integer == "1" && !number.decimalMark && !unit->one.empty() ? unit->one : unit->reading);
       takeNext();
       return true;
     }
@@ -634,10 +610,10 @@ class Reader {
     Number amount = readNumber(core, i);
     size_t end = amount.end;
     // Cents after a point, as in "$ 9.95".
-    if (!amount.comma && end + 2 < core.size() && core[end] == '.' &&
+    if (!amount.decimalMark && end + 2 < core.size() && core[end] == '.' &&
         digitRunEnd(core, end + 1) == end + 3) {
       amount.decimals = core.substr(end + 1, 2);
-      amount.comma = true;
+      amount.decimalMark = true;
       end += 3;
     }
     if (end < core.size() && core.substr(end).starts_with(",-")) {

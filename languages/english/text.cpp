@@ -168,38 +168,12 @@ using ChunkWindow = text_reading::ChunkWindow<Chunk, 6, chunkOf, isSpace>;
 // ---------------------------------------------------------------------------
 // Small readings that need no context.
 
-// A number read from the text: its integer digits (thousands separators
-// taken out) and the digits after a decimal point.
-struct Number {
-  std::string integer;
-  std::string_view decimals;
-  bool grouped = false;  // written with thousands separators
-  bool point = false;    // written with a decimal point
-  size_t end = 0;        // where the number ends in the text it was read from
-  bool isOne() const { return integer == "1" && !point; }
-};
+using Number = text_reading::WrittenNumber;
 
-// Reads the number at `i` (digits, or a decimal point and digits).
+// Reads the number at `i` (digits, or a decimal point and digits), with
+// commas between thousands.
 Number readNumber(std::string_view text, size_t i) {
-  Number number;
-  size_t end = digitRunEnd(text, i);
-  number.integer = text.substr(i, end - i);
-  // Groups of three after a first group of one to three digits.
-  if (end - i <= 3 && end > i) {
-    while (end + 3 < text.size() + 0 && text[end] == ',' && digitRunEnd(text, end + 1) == end + 4) {
-      number.integer += text.substr(end + 1, 3);
-      number.grouped = true;
-      end += 4;
-    }
-  }
-  if (end + 1 < text.size() && text[end] == '.' && isAsciiDigit(text[end + 1])) {
-    size_t decimalEnd = digitRunEnd(text, end + 1);
-    number.decimals = text.substr(end + 1, decimalEnd - end - 1);
-    number.point = true;
-    end = decimalEnd;
-  }
-  number.end = end;
-  return number;
+  return text_reading::readWrittenNumber(text, i, ',', '.');
 }
 
 // The value of a short digit string, or -1 when it is longer than six digits.
@@ -938,12 +912,12 @@ class Reader {
   void sayNumber(const Number& number) {
     if (number.integer.empty()) {
       // ".5"
-    } else if (number.point) {
+    } else if (number.decimalMark) {
       say(cardinalToWords(number.integer));
     } else {
       sayInteger(number);
     }
-    if (!number.point) return;
+    if (!number.decimalMark) return;
     say("point");
     for (char digit : number.decimals) say(cardinalToWords(std::string_view(&digit, 1)));
   }
@@ -956,7 +930,7 @@ class Reader {
     std::string_view rest = core.substr(j);
     auto letterAt = [&](size_t n) { return n < rest.size() && isLetter(rest[n]); };
     std::string suffix = lowered(rest.substr(0, 2));
-    bool whole = !number.point && !number.integer.empty();
+    bool whole = !number.decimalMark && !number.integer.empty();
     bool ordinal = suffix == "st" || suffix == "nd" || suffix == "rd" || suffix == "th";
     if (whole && ordinal && !letterAt(2)) {
       say(ordinalToWords(number.integer));
@@ -967,19 +941,19 @@ class Reader {
       sayPlural(number);
       return j + plural;
     }
-    if (!rest.empty() && rest[0] == ':' && !number.point) {
+    if (!rest.empty() && rest[0] == ':' && !number.decimalMark) {
       if (size_t end = readTime(number, core, j); end != j) return end;
     }
     if (rest.size() >= 2 && rest[0] == ':' && rest[1] != '0' && isAsciiDigit(rest[1]) &&
-        !number.point) {
+        !number.decimalMark) {
       sayNumber(number);  // "16:9", "3:2": a ratio
       say("to");
       return j + 1;
     }
-    if (!rest.empty() && rest[0] == '/' && !number.point && number.integer.size() <= 4) {
+    if (!rest.empty() && rest[0] == '/' && !number.decimalMark && number.integer.size() <= 4) {
       if (size_t end = readSlashed(number, core, j); end != j) return end;
     }
-    if (!rest.empty() && rest[0] == '-' && !number.point) {
+    if (!rest.empty() && rest[0] == '-' && !number.decimalMark) {
       if (size_t end = readDashed(number, core, j); end != j) return end;
       if (const Unit* unit = unitAt(rest.substr(1)); unit && whole) {
         sayNumber(number);  // "a 10-km hike": a unit joined by a hyphen describes a noun
@@ -993,7 +967,7 @@ class Reader {
     while (suffixEnd < rest.size() && (isLetter(rest[suffixEnd]) || rest[suffixEnd] == '.'))
       ++suffixEnd;
     std::string_view clock = clockSuffix(rest.substr(0, suffixEnd));
-    if (!clock.empty() && !number.point) {
+    if (!clock.empty() && !number.decimalMark) {
       say(clock);  // "3pm", "3 p.m" (a trailing period is the suffix's)
       if (suffixEnd == rest.size()) {
         if (rest.size() > 2) takePeriod(k_, true);  // "p.m" and its period
@@ -1072,7 +1046,7 @@ class Reader {
   }
 
   bool readFractionAfter(const Number& whole, std::string_view word) {
-    if (whole.point || whole.integer.empty()) return false;
+    if (whole.decimalMark || whole.integer.empty()) return false;
     size_t slash = digitRunEnd(word, 0);
     if (slash == 0 || slash >= word.size() || word[slash] != '/' ||
         digitRunEnd(word, slash + 1) != word.size())
@@ -1234,7 +1208,7 @@ class Reader {
       sayNumber(amount);
       say(scale);
       say(noun ? currency.singular : currency.plural);
-    } else if (amount.point && amount.decimals.size() == 2) {
+    } else if (amount.decimalMark && amount.decimals.size() == 2) {
       std::string_view cents =
           amount.decimals[0] == '0' ? amount.decimals.substr(1) : amount.decimals;
       bool wholes = amount.integer.find_first_not_of('0') != std::string::npos;
@@ -1251,7 +1225,7 @@ class Reader {
         say(currency.plural);
       }
     } else {
-      if (amount.point) {
+      if (amount.decimalMark) {
         sayNumber(amount);
       } else {
         say(cardinalToWords(amount.integer));
