@@ -3,8 +3,9 @@
 // A Voice owns a pool of loaded copies of one voice. Each call borrows one
 // (loading another when every copy is busy) and gives it back, so copies are
 // never shared between threads: the converters keep scratch space and
-// caches. Every entry point turns the road's fatal errors into
-// speakfront::Error at the boundary.
+// caches. Copies loaded from one compiled image share its mapping and the
+// graphone memo of decoded words, both safe to share. Every entry point
+// turns the road's fatal errors into speakfront::Error at the boundary.
 #include <dlfcn.h>
 
 #include <algorithm>
