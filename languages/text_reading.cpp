@@ -15,11 +15,13 @@ WrittenNumber readWrittenNumber(std::string_view text, size_t i, char groupMark,
       end += 4;
     }
   }
-  if (end + 1 < text.size() && text[end] == decimalMark && digitRunEnd(text, end + 1) > end + 1) {
+  if (end < text.size() && text[end] == decimalMark) {
     size_t decimalEnd = digitRunEnd(text, end + 1);
-    number.decimals = text.substr(end + 1, decimalEnd - end - 1);
-    number.decimalMark = true;
-    end = decimalEnd;
+    if (decimalEnd > end + 1) {
+      number.decimals = text.substr(end + 1, decimalEnd - end - 1);
+      number.decimalMark = true;
+      end = decimalEnd;
+    }
   }
   number.end = end;
   return number;
