@@ -138,21 +138,15 @@ main() {
       *) die "usage: tools/make_dutch_voice.sh [--skip-training] [--measure]" ;;
     esac
   done
-  cd "$(dirname "$0")/.."
-  check_package
-  cmake --workflow --preset release >/dev/null || die "the release build failed"
-  mkdir -p "$VOICE"
-  local work
-  work=$(mktemp -d)
-  trap "rm -rf '$work'" EXIT
+  start_work
 
   echo "$WORDLIST from $PACKAGE $VERSION:"
-  write_lexicon "$work/lexicon"
-  write_phonemes "$work/phonemes"
-  install_voice "$work" Dutch LICENSE.wdutch "text dutch" "phrasing dutch"
-  if [ "$train" = yes ]; then train_on_lexicon "$work"; fi
+  write_lexicon "$WORK/lexicon"
+  write_phonemes "$WORK/phonemes"
+  install_voice "$WORK" Dutch LICENSE.wdutch "text dutch" "phrasing dutch"
+  if [ "$train" = yes ]; then train_on_lexicon "$WORK"; fi
   echo "wrote $VOICE/"
-  if [ "$score" = yes ]; then measure_on_lexicon "$work"; fi
+  if [ "$score" = yes ]; then measure_on_lexicon "$WORK"; fi
 }
 
 main "$@"

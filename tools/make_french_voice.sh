@@ -134,21 +134,15 @@ main() {
       *) die "usage: tools/make_french_voice.sh [--skip-training] [--measure]" ;;
     esac
   done
-  cd "$(dirname "$0")/.."
-  check_package
-  build_tools
-  mkdir -p "$VOICE"
-  local work
-  work=$(mktemp -d)
-  trap "rm -rf '$work'" EXIT
+  start_work
 
   echo "$WORDLIST from $PACKAGE $VERSION:"
-  write_lexicon "$work/lexicon"
-  write_phonemes "$work/phonemes"
-  install_voice "$work" French LICENSE.wfrench "text french" "phrasing french"
-  if [ "$train" = yes ]; then train_on_lexicon "$work"; fi
+  write_lexicon "$WORK/lexicon"
+  write_phonemes "$WORK/phonemes"
+  install_voice "$WORK" French LICENSE.wfrench "text french" "phrasing french"
+  if [ "$train" = yes ]; then train_on_lexicon "$WORK"; fi
   echo "wrote $VOICE/"
-  if [ "$score" = yes ]; then measure_on_lexicon "$work"; fi
+  if [ "$score" = yes ]; then measure_on_lexicon "$WORK"; fi
 }
 
 main "$@"

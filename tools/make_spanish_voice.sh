@@ -161,21 +161,15 @@ main() {
       *) die "usage: tools/make_spanish_voice.sh [--latin-american] [--skip-training] [--measure]" ;;
     esac
   done
-  cd "$(dirname "$0")/.."
-  check_package
-  cmake --workflow --preset release >/dev/null || die "the release build failed"
-  mkdir -p "$VOICE"
-  local work
-  work=$(mktemp -d)
-  trap "rm -rf '$work'" EXIT
+  start_work
 
   echo "$WORDLIST from $PACKAGE $VERSION ($variety):"
-  write_lexicon "$variety" "$work/lexicon"
-  write_phonemes "$work/phonemes"
-  install_voice "$work" Spanish LICENSE.wspanish
-  if [ "$train" = yes ]; then train_model "$variety" "$work"; fi
+  write_lexicon "$variety" "$WORK/lexicon"
+  write_phonemes "$WORK/phonemes"
+  install_voice "$WORK" Spanish LICENSE.wspanish
+  if [ "$train" = yes ]; then train_model "$variety" "$WORK"; fi
   echo "wrote $VOICE/"
-  if [ "$score" = yes ]; then measure "$variety" "$work"; fi
+  if [ "$score" = yes ]; then measure "$variety" "$WORK"; fi
 }
 
 main "$@"

@@ -20,6 +20,23 @@ check_package() {
   [ -r "$WORDLIST" ] && [ -r "$COPYRIGHT" ] || die "$WORDLIST or $COPYRIGHT is missing"
 }
 
+# build_tools: the release build, which makes the transcribers and the
+# trainer; a script may define its own after sourcing this file.
+build_tools() {
+  cmake --workflow --preset release >/dev/null || die "the release build failed"
+}
+
+# start_work: from the top folder of the repository, checks the word list's
+# package, builds the tools and makes WORK, a scratch folder removed at exit.
+start_work() {
+  cd "$(dirname "$0")/.."
+  check_package
+  build_tools
+  mkdir -p "$VOICE"
+  WORK=$(mktemp -d)
+  trap 'rm -rf "$WORK"' EXIT
+}
+
 # write_description NAME OUT [OPTION...]: the description of the voice
 # called NAME (Dutch, French...) with the option line "input utf-8" and then
 # one line for each OPTION ("text dutch"...).
